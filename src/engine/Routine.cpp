@@ -1,0 +1,201 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        if (p.state) p.state->leaf = p.continuation;
+        return p.continuation;
+    }
+    if (p.state) {
+        p.state->done = true;
+        p.state->wait = WaitKind::None;
+    }
+    return std::noop_coroutine();
+}
+
+void RoutinePromise::unhandled_exception() {
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Exception("Frame routine failed: " + what);
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (_handle) _handle.destroy();
+        _handle = o._handle;
+        o._handle = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_type> caller) noexcept {
+    promise_type& child = _handle.promise();
+    child.continuation = caller;
+    child.state = caller.promise().state;
+    if (child.state) child.state->leaf = _handle;
+    return _handle;
+}
+
+RoutineState& WaitAwaiter::StateOf(std::coroutine_handle<RoutinePromise> h) { return *h.promise().state; }
+
+void WaitAwaiter::Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind) {
+    RoutineState& s = StateOf(h);
+    s.leaf = h;
+    s.wait = kind;
+    s.yieldedFrame = Time::FrameCount();
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::NextFrame); }
+void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::EndOfFrame); }
+
+void WaitSeconds::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::Seconds);
+    StateOf(h).resumeAt = Time::TimeSinceStart() + seconds;
+}
+
+void WaitSecondsRealtime::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::SecondsRealtime);
+    StateOf(h).resumeAt = Time::UnscaledTime() + seconds;
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::Until);
+    StateOf(h).condition = condition;
+}
+
+void WaitWhile::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::Until);
+    auto c = condition;
+    StateOf(h).condition = [c] { return !c(); };
+}
+
+void WaitFor::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::Routine);
+    StateOf(h).waitingFor = other.State();
+}
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    if (!routine.Valid()) return {};
+    auto handle = routine.Release();
+    auto state = std::make_shared<RoutineState>();
+    state->root = handle;
+    state->leaf = handle;
+    state->owner = owner;
+    handle.promise().state = state.get();
+    _routines.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::Destroy(RoutineState& s) {
+    if (s.root) {
+        auto root = s.root;
+        s.root = nullptr;
+        s.leaf = nullptr;
+        root.destroy();
+    }
+    s.done = true;
+    s.wait = WaitKind::None;
+    s.condition = nullptr;
+    s.waitingFor.reset();
+    _needsCompact = true;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
+    RoutineState& s = *keep;
+    if (s.done || !s.leaf) return;
+    s.wait = WaitKind::None;
+    s.condition = nullptr;
+    s.waitingFor.reset();
+    s.resuming = true;
+    auto leaf = s.leaf;  // the handle may be replaced while it runs
+    leaf.resume();
+    s.resuming = false;
+    if (s.done || s.stopRequested) Destroy(s);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    const auto& state = handle.State();
+    if (!state || state->done) return;
+    if (state->resuming) {
+        // A routine stopping itself (or its caller chain): destroyed once it suspends.
+        state->stopRequested = true;
+        return;
+    }
+    Destroy(*state);
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        auto state = _routines[i];
+        if (state->owner == owner) Stop(RoutineHandle(state));
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (std::size_t i = 0; i < _routines.size(); ++i) Stop(RoutineHandle(_routines[i]));
+    Compact();
+}
+
+bool RoutineScheduler::Ready(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::NextFrame: return s.yieldedFrame < Time::FrameCount();
+        case WaitKind::Seconds: return s.yieldedFrame < Time::FrameCount() && Time::TimeSinceStart() + 1e-6 >= s.resumeAt;
+        case WaitKind::SecondsRealtime: return s.yieldedFrame < Time::FrameCount() && Time::UnscaledTime() + 1e-6 >= s.resumeAt;
+        case WaitKind::Until: return s.condition && s.condition();
+        case WaitKind::Routine: return !s.waitingFor || s.waitingFor->done;
+        default: return false;
+    }
+}
+
+void RoutineScheduler::RunFrame() {
+    // Routines started during this pass run their first step at once and wait for a later frame.
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto state = _routines[i];
+        if (!state->done && Ready(*state)) Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto state = _routines[i];
+        if (!state->done && state->wait == WaitKind::EndOfFrame) Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!_needsCompact) return;
+    std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    _needsCompact = false;
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->done; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// Frame routines: C++20 coroutines that run across frames. A routine is started by a component,
+// runs at once up to its first wait, and is resumed by the scene when its wait is over:
+//
+//     Routine Blink(Image* image) {
+//         for (int i = 0; i < 3; ++i) {
+//             image->SetEnabled(false);
+//             co_await WaitSeconds{0.2f};
+//             image->SetEnabled(true);
+//             co_await NextFrame{};
+//         }
+//     }
+//
+// Waits: NextFrame, EndOfFrame, WaitSeconds (frame time), WaitSecondsRealtime, WaitUntil,
+// WaitWhile, another Routine (runs nested, the caller continues when it ends) and a
+// RoutineHandle (an independently started routine). Stopping a routine destroys its frames and
+// leaves every value as the last step left it. Coroutine lambdas must not capture: pass values
+// as parameters instead.
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Until, Routine };
+
+// Shared by the scheduler, the frames of one routine and any handles given out.
+struct RoutineState {
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> leaf;  // the innermost frame, resumed when the wait is over
+    Component* owner = nullptr;
+    WaitKind wait = WaitKind::None;
+    double resumeAt = 0;
+    long long yieldedFrame = -1;
+    std::function<bool()> condition;
+    std::shared_ptr<RoutineState> waitingFor;
+    bool done = false;
+    bool stopRequested = false;
+    bool resuming = false;
+};
+
+// A started routine, for stopping it or waiting for it. Empty when default-constructed.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> state) : _state(std::move(state)) {}
+    bool IsRunning() const { return _state && !_state->done; }
+    explicit operator bool() const { return static_cast<bool>(_state); }
+    const std::shared_ptr<RoutineState>& State() const { return _state; }
+    bool operator==(const RoutineHandle& o) const { return _state == o._state; }
+
+private:
+    std::shared_ptr<RoutineState> _state;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        promise_type() {}
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        std::coroutine_handle<> continuation;  // the caller of a nested routine
+        RoutineState* state = nullptr;
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : _handle(o._handle) { o._handle = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool Valid() const { return static_cast<bool>(_handle); }
+
+    // Awaiting a Routine runs it nested inside the caller.
+    bool await_ready() const noexcept { return !_handle || _handle.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
+    std::coroutine_handle<promise_type> Release() {
+        auto h = _handle;
+        _handle = nullptr;
+        return h;
+    }
+    std::coroutine_handle<promise_type> _handle;
+};
+
+using RoutinePromise = Routine::promise_type;
+
+// The base of every wait: records what the routine waits for in its shared state.
+struct WaitAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+protected:
+    static RoutineState& StateOf(std::coroutine_handle<RoutinePromise> h);
+    static void Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind);
+};
+
+struct NextFrame : WaitAwaiter {
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct EndOfFrame : WaitAwaiter {
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct WaitSeconds : WaitAwaiter {
+    explicit WaitSeconds(float s) : seconds(s) {}
+    float seconds;
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct WaitSecondsRealtime : WaitAwaiter {
+    explicit WaitSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct WaitUntil : WaitAwaiter {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct WaitWhile : WaitAwaiter {
+    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    std::function<bool()> condition;
+    bool await_ready() const { return !condition(); }
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+struct WaitFor : WaitAwaiter {
+    explicit WaitFor(RoutineHandle h) : other(std::move(h)) {}
+    RoutineHandle other;
+    bool await_ready() const { return !other.IsRunning(); }
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+};
+
+// Runs every started routine of a scene. Components start and stop routines through it.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Routine routine, Component* owner);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOf(const Component* owner);
+    void StopAll();
+
+    // Resumes routines waiting for a frame, seconds, a condition or another routine.
+    void RunFrame();
+    // Resumes routines waiting for the end of the frame.
+    void RunEndOfFrame();
+
+    std::size_t RunningCount() const;
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Destroy(RoutineState& state);
+    void Compact();
+    bool Ready(const RoutineState& state) const;
+
+    std::vector<std::shared_ptr<RoutineState>> _routines;
+    bool _needsCompact = false;
+};
+
+}  // namespace engine

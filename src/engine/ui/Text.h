@@ -1,0 +1,64 @@
+// A text element of the interface: rich text (see RichTextMarkup) laid out in its rectangle with
+// automatic sizing between a minimum and a maximum font size, alignment and wrapping. Setting the
+// text is cheap; layout and glyphs are produced when the text is drawn or measured.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+enum class TextAlignment {
+    TopLeft, Top, TopRight,
+    Left, Center, Right,
+    BottomLeft, Bottom, BottomRight,
+    MidlineLeft, Midline, MidlineRight,  // vertically centred on the middle of the first line
+};
+
+class Text : public Cloneable<Text> {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) {
+        if (text == _text) return;
+        _text = std::move(text);
+        _dirty = true;
+    }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; _dirty = true; }
+    bool AutoSize() const { return _autoSize; }
+    void SetAutoSize(bool autoSize) { _autoSize = autoSize; _dirty = true; }
+    float FontSizeMin() const { return _fontSizeMin; }
+    float FontSizeMax() const { return _fontSizeMax; }
+    void SetFontSizeRange(float min, float max) { _fontSizeMin = min; _fontSizeMax = max; _dirty = true; }
+    TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { _alignment = alignment; _dirty = true; }
+    bool Wrapping() const { return _wrapping; }
+    void SetWrapping(bool wrapping) { _wrapping = wrapping; _dirty = true; }
+    const std::string& FontName() const { return _fontName; }
+    void SetFontName(std::string name) { _fontName = std::move(name); _dirty = true; }
+    const std::string& MaterialName() const { return _materialName; }
+    void SetMaterialName(std::string name) { _materialName = std::move(name); _dirty = true; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+protected:
+    std::string _text;
+    Color _color = Color::Black();
+    float _fontSize = 36;
+    bool _autoSize = false;
+    float _fontSizeMin = 18;
+    float _fontSizeMax = 72;
+    TextAlignment _alignment = TextAlignment::Center;
+    bool _wrapping = true;
+    std::string _fontName = "Barlow Bold TMP";
+    std::string _materialName;
+    bool _raycastTarget = false;
+    bool _dirty = true;
+};
+
+}  // namespace engine::ui

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 
@@ -17,8 +18,9 @@ enum class TextAlignment {
     MidlineLeft, Midline, MidlineRight,  // vertically centred on the middle of the first line
 };
 
-class Text : public Cloneable<Text> {
+class Text : public Cloneable<Text, Graphic> {
 public:
+    Text() { _color = Color::Black(); _raycastTarget = false; }
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;
@@ -26,8 +28,6 @@ public:
         _dirty = true;
     }
 
-    Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; _dirty = true; }
     bool AutoSize() const { return _autoSize; }
@@ -43,12 +43,11 @@ public:
     void SetFontName(std::string name) { _fontName = std::move(name); _dirty = true; }
     const std::string& MaterialName() const { return _materialName; }
     void SetMaterialName(std::string name) { _materialName = std::move(name); _dirty = true; }
-    bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    void Draw(Renderer& renderer) override;
 
 protected:
     std::string _text;
-    Color _color = Color::Black();
     float _fontSize = 36;
     bool _autoSize = false;
     float _fontSizeMin = 18;
@@ -57,7 +56,6 @@ protected:
     bool _wrapping = true;
     std::string _fontName = "Barlow Bold TMP";
     std::string _materialName;
-    bool _raycastTarget = false;
     bool _dirty = true;
 };
 

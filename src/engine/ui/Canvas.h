@@ -1,0 +1,42 @@
+// The root of a drawn interface: a canvas lays its children out in the units of a reference
+// resolution (1125 x 2436 by default), scaled to the screen by its width, and draws them in
+// hierarchy order. Canvases draw in ascending sort order; the one with the higher order is in
+// front for touches too. A canvas's touch ray caster can be switched off on its own.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+class Canvas : public Cloneable<Canvas> {
+public:
+    static constexpr Vector2 DefaultReferenceResolution{1125, 2436};
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    // Whether the canvas answers touches (its ray caster); drawing is not affected.
+    bool RaycasterEnabled() const { return _raycasterEnabled; }
+    void SetRaycasterEnabled(bool enabled) { _raycasterEnabled = enabled; }
+
+    // Every enabled canvas of the scene that is active, in drawing order (back to front).
+    static std::vector<Canvas*> ActiveCanvases();
+
+    // Screen pixels per canvas unit for a screen of that pixel size (scaled by width).
+    float ScaleFactorFor(Vector2 screenPixels) const { return screenPixels.x / _referenceResolution.x; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    int _sortingOrder = 0;
+    Vector2 _referenceResolution = DefaultReferenceResolution;
+    bool _raycasterEnabled = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,39 @@
+// The base of everything a canvas draws (images, raw images, texts): a colour multiplier with
+// alpha and whether it is a target for touches. Touch hits are tested in the canvas's units
+// against the rectangle, and for pictures also against the pixel alpha (see Image).
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class Canvas;
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    // The canvas this graphic draws on: the nearest Canvas above it, or null.
+    Canvas* GetCanvas() const;
+
+    // Whether a point in world (canvas) units hits this graphic for touches. The default tests the
+    // rectangle, rotation and scale included; pictures also test their alpha.
+    virtual bool HitTest(Vector2 worldPoint) const;
+
+    // Draws the graphic with its accumulated alpha (canvas-group and parent fades).
+    virtual void Draw(Renderer& renderer) = 0;
+
+protected:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+}  // namespace engine::ui

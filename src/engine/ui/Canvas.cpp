@@ -14,7 +14,7 @@ std::vector<Canvas*>& AllCanvases() {
 
 void Canvas::Awake() { AllCanvases().push_back(this); }
 
-void Canvas::OnDestroy() { std::erase(AllCanvases(), this); }
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> active;

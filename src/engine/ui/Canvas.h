@@ -13,6 +13,7 @@ namespace engine::ui {
 
 class Canvas : public Cloneable<Canvas> {
 public:
+    ~Canvas() override;
     static constexpr Vector2 DefaultReferenceResolution{1125, 2436};
 
     int SortingOrder() const { return _sortingOrder; }
@@ -31,7 +32,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     int _sortingOrder = 0;

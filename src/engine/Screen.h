@@ -1,0 +1,31 @@
+// The screen the game is shown on: its size in pixels, dots per inch and safe area. The display
+// back end (a window or the headless one) keeps it current; interface layout reads it.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Screen {
+public:
+    static int Width() { return _width; }
+    static int Height() { return _height; }
+    static float Dpi() { return _dpi; }
+    // The part of the screen not covered by notches and rounded corners, in pixels, origin bottom-left.
+    static Rect SafeArea() { return _safeArea; }
+
+    static void Set(int width, int height, float dpi, Rect safeArea) {
+        _width = width;
+        _height = height;
+        _dpi = dpi;
+        _safeArea = safeArea;
+    }
+
+private:
+    static inline int _width = 1080;
+    static inline int _height = 2340;
+    static inline float _dpi = 420;
+    static inline Rect _safeArea{0, 0, 1080, 2340};
+};
+
+}  // namespace engine

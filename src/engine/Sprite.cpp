@@ -1,0 +1,102 @@
+#include "engine/Sprite.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size < 24 || std::memcmp(data, signature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const std::uint8_t* p) {
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    };
+    std::uint32_t w = be32(data + 16), h = be32(data + 20);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, std::string name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::uint8_t header[24];
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    int w = 0, h = 0;
+    if (in.gcount() != sizeof header || !ReadPngSize(header, sizeof header, w, h)) return nullptr;
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->_file = file;
+    sprite->_name = name.empty() ? file.stem().string() : std::move(name);
+    sprite->_width = w;
+    sprite->_height = h;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPngBytes(std::vector<std::uint8_t> bytes, std::string name) {
+    int w = 0, h = 0;
+    if (!ReadPngSize(bytes.data(), bytes.size(), w, h)) return nullptr;
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->_pngBytes = std::move(bytes);
+    sprite->_name = std::move(name);
+    sprite->_width = w;
+    sprite->_height = h;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->_name = std::move(name);
+    sprite->_width = width;
+    sprite->_height = height;
+    sprite->_pixels = std::move(rgba);
+    sprite->_decoded = true;
+    return sprite;
+}
+
+const std::vector<std::uint8_t>& Sprite::Pixels() const {
+    if (_decoded) return _pixels;
+    _decoded = true;
+    SDL_RWops* rw = nullptr;
+    std::vector<std::uint8_t> fileBytes;
+    if (!_pngBytes.empty()) {
+        rw = SDL_RWFromConstMem(_pngBytes.data(), static_cast<int>(_pngBytes.size()));
+    } else {
+        rw = SDL_RWFromFile(_file.string().c_str(), "rb");
+    }
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) {
+        Log::Error("Could not decode picture " + _name + ": " + SDL_GetError());
+        return _pixels;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return _pixels;
+    if (rgba->w != _width || rgba->h != _height) {
+        Log::Error("Picture " + _name + " changed its size while loading");
+    }
+    _pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(_pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return _pixels;
+}
+
+float Sprite::AlphaAt(float u, float v) const {
+    const auto& px = Pixels();
+    if (px.empty()) return 1;
+    int x = static_cast<int>(math::Clamp01(u) * (_width - 1) + 0.5f);
+    int y = static_cast<int>((1 - math::Clamp01(v)) * (_height - 1) + 0.5f);
+    return px[(static_cast<std::size_t>(y) * _width + x) * 4 + 3] / 255.f;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// A picture the game shows: a PNG file (or PNG bytes) with a name. Creating a sprite reads only
+// the picture's size from the file's header; pixels are decoded on first use and kept.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    // Null when the file is missing or not a PNG.
+    static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file, std::string name = {});
+    static std::shared_ptr<Sprite> FromPngBytes(std::vector<std::uint8_t> bytes, std::string name);
+    // A sprite of plain pixels (RGBA, 8 bits each, rows top to bottom).
+    static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
+
+    const std::string& Name() const { return _name; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vector2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    const std::filesystem::path& File() const { return _file; }
+
+    // RGBA pixels, rows top to bottom; decoded on the first call. Empty if decoding failed.
+    const std::vector<std::uint8_t>& Pixels() const;
+    bool IsDecoded() const { return _decoded; }
+    // Alpha 0..1 at a point given in 0..1 of the picture (u to the right, v upwards).
+    float AlphaAt(float u, float v) const;
+
+    // Changes whenever the pixels change, so renderers know when to upload again.
+    std::uint64_t Version() const { return _version; }
+
+private:
+    Sprite() = default;
+    std::string _name;
+    std::filesystem::path _file;
+    std::vector<std::uint8_t> _pngBytes;
+    int _width = 0, _height = 0;
+    mutable std::vector<std::uint8_t> _pixels;
+    mutable bool _decoded = false;
+    std::uint64_t _version = 1;
+};
+
+// Reads the width and height from a PNG header without decoding; false if it is not a PNG.
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
+
+}  // namespace engine

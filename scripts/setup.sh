@@ -11,6 +11,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libunibreak-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   xvfb xauth sox bc
+  nodejs librsvg2-bin imagemagick iso-codes libgeonames-common fonts-dejavu-core
 )
 
 missing=()

@@ -43,8 +43,8 @@ export const strings = [
   ['flower', 'Flower', 'Fleur', 'Blume', 'Flor', 'Flor', 'Fiore'],
   ['flowers', 'Flowers', 'Fleurs', 'Blumen', 'Flores', 'Flores', 'Fiori'],
   ['random', 'Random', 'Au hasard', 'Zufällig', 'Al azar', 'Aleatório', 'A caso'],
-  ['mapLocation', 'Place on the map', 'Place sur la carte', 'Lage auf der Karte', 'Lugar en el mapa', 'Lugar no mapa', 'Posizione sulla mappa'],
-  ['mapLocations', 'Places on the map', 'Places sur la carte', 'Lage auf der Karte', 'Lugares en el mapa', 'Lugares no mapa', 'Posizioni sulla mappa'],
+  ['mapLocation', 'Place on the map', 'Position sur la carte', 'Lage auf der Karte', 'Ubicación en el mapa', 'Localização no mapa', 'Posizione sulla mappa'],
+  ['mapLocations', 'Places on the map', 'Positions sur la carte', 'Lage auf der Karte', 'Ubicaciones en el mapa', 'Localizações no mapa', 'Posizioni sulla mappa'],
 
   // Quiz and end of level
   ['question', 'question', 'question', 'Frage', 'pregunta', 'pergunta', 'domanda'],
@@ -53,7 +53,7 @@ export const strings = [
   ['levelUp', 'Level up!', `Niveau supérieur${nb}!`, 'Nächstes Level frei!', '¡Subes de nivel!', 'Subiu de nível!', 'Livello sbloccato!'],
   ['newHighScore', 'New high score!', `Nouveau record${nb}!`, 'Neuer Rekord!', '¡Nuevo récord!', 'Novo recorde!', 'Nuovo record!'],
   ['perfectScore', 'Perfect score!', `Sans faute${nb}!`, 'Alles richtig!', '¡Puntuación perfecta!', 'Pontuação perfeita!', 'Punteggio perfetto!'],
-  ['lastFive', 'Last five', 'Cinq derniers', 'Letzte fünf', 'Últimos cinco', 'Últimos cinco', 'Ultimi cinque'],
+  ['lastFive', 'Last five', 'Cinq derniers', 'Die letzten fünf', 'Últimos cinco', 'Últimos cinco', 'Ultimi cinque'],
   ['includes', 'Includes', 'Comprend', 'Enthält', 'Incluye', 'Inclui', 'Include'],
   ['alsoIncludes', 'Also includes', 'Comprend aussi', 'Enthält auch', 'Incluye también', 'Inclui também', 'Include anche'],
   ['selectContinent', 'Choose a continent', 'Choisissez un continent', 'Wähle einen Kontinent', 'Elige un continente', 'Escolha um continente', 'Scegli un continente'],
@@ -64,12 +64,12 @@ export const strings = [
   ['select', 'Select', 'Choisir', 'Auswählen', 'Elegir', 'Escolher', 'Scegli'],
   ['start', 'Start', 'Commencer', 'Los geht’s', 'Empezar', 'Começar', 'Inizia'],
   ['submit', 'Submit', 'Valider', 'Bestätigen', 'Confirmar', 'Confirmar', 'Conferma'],
-  ['restart', 'Play again', 'Rejouer', 'Nochmal spielen', 'Jugar otra vez', 'Jogar de novo', 'Gioca ancora'],
+  ['restart', 'Play again', 'Rejouer', 'Noch einmal', 'Jugar otra vez', 'Jogar de novo', 'Gioca ancora'],
   ['nextLevel', 'Next level', 'Niveau suivant', 'Nächstes Level', 'Siguiente nivel', 'Próximo nível', 'Livello successivo'],
   ['confirm', 'Confirm', 'Confirmer', 'Übernehmen', 'Aceptar', 'Aplicar', 'Applica'],
   ['back', 'Back', 'Retour', 'Zurück', 'Atrás', 'Voltar', 'Indietro'],
-  ['selectAll', 'Select all', 'Tout choisir', 'Alle auswählen', 'Elegir todos', 'Escolher todos', 'Scegli tutti'],
-  ['deselectAll', 'Clear all', 'Tout retirer', 'Alle abwählen', 'Quitar todos', 'Remover todos', 'Togli tutti'],
+  ['selectAll', 'Select all', 'Tout sélectionner', 'Alle auswählen', 'Seleccionar todos', 'Selecionar todos', 'Seleziona tutti'],
+  ['deselectAll', 'Clear all', 'Tout désélectionner', 'Alle abwählen', 'Quitar todos', 'Remover todos', 'Deseleziona tutti'],
 
   // Menus
   ['multipleChoice', 'Multiple choice', 'Choix multiple', 'Multiple Choice', 'Opción múltiple', 'Escolha múltipla', 'Risposta multipla'],
@@ -93,6 +93,6 @@ export const strings = [
   ['selectLanguage', 'Choose a language', 'Choisissez une langue', 'Wähle eine Sprache', 'Elige un idioma', 'Escolha um idioma', 'Scegli una lingua'],
   ['photoCredits', 'Picture credits', 'Crédits des images', 'Bildnachweise', 'Créditos de las imágenes', 'Créditos das imagens', 'Crediti delle immagini'],
   ['rateApp', 'Rate this game', 'Notez ce jeu', 'Spiel bewerten', 'Valora este juego', 'Avalie este jogo', 'Valuta questo gioco'],
-  ['adPersonalization', 'Ad choices', 'Choix publicitaires', 'Werbeeinstellungen', 'Preferencias de anuncios', 'Preferências de anúncios', 'Preferenze sugli annunci'],
+  ['adPersonalization', 'Ad choices', 'Préférences publicitaires', 'Werbeeinstellungen', 'Preferencias de anuncios', 'Preferências de anúncios', 'Preferenze sugli annunci'],
   ['moreInfo', 'More information', 'En savoir plus', 'Mehr dazu', 'Más información', 'Mais informações', 'Maggiori informazioni'],
 ];

@@ -16,10 +16,10 @@ import * as facts from '../data/usa-facts.mjs';
 
 const require = createRequire(import.meta.url);
 
-// Map geometry. The atlas is drawn in its own pixels (975 x 610 for the whole country); the map
-// template uses units of 0.7 atlas pixels, so that the map is about 680 units wide and fills the
-// 1125-unit screen at the location quiz's scale of 1.65, and its pictures hold 4 pixels per unit.
-const UNITS_PER_ATLAS = 0.7;
+// Map geometry. The atlas is drawn in its own pixels (975 x 610 for the whole country); one atlas
+// pixel is 0.665 map units, so that the map (with the far Aleutians) is about 680 units wide and
+// fills the 1125-unit screen at the location quiz's scale of 1.65. Pictures hold 4 pixels per unit.
+const UNITS_PER_ATLAS = 0.665;
 const PIXELS_PER_UNIT = 4;
 const PIXELS_PER_ATLAS = UNITS_PER_ATLAS * PIXELS_PER_UNIT;
 const ZOOM_MIN = 1;

@@ -36,11 +36,11 @@ public:
     std::string productName = "Geography Quiz";
     std::string identifier = "org.example.geoquiz";
     Platform platform = Platform::Desktop;
-    std::string systemLanguage = "English";  // from LC_ALL, LC_MESSAGES or LANG at start
+    std::string systemLanguage = "English";  // from LC_ALL, LC_MESSAGES or LANG; empty if unknown
     int systemMemoryMegabytes = 0;
     DeviceProfile profile;
 
-    // Reads the system language and memory of this machine.
+    // Reads the system language (the first of LC_ALL, LC_MESSAGES, LANG that is set) and memory.
     void ReadSystem();
 };
 

@@ -1,0 +1,360 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* CreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
+
+enum class Outcome { Ready, Damaged, Busy };
+
+struct OpenAttempt {
+    Outcome outcome = Outcome::Ready;
+    std::string reason;
+};
+
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Steps a statement that answers with one text per row, collecting the rows.
+int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+OpenAttempt Fail(sqlite3* db, int code) {
+    OpenAttempt attempt;
+    attempt.outcome = IsBusy(code) ? Outcome::Busy : Outcome::Damaged;
+    attempt.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return attempt;
+}
+
+// Brings an opened file into shape: WAL, full sync, the one table; anything else is damage.
+OpenAttempt Prepare(sqlite3* db) {
+    // Only reads until the file is known to be a store: one set aside keeps the bytes it had.
+    std::vector<std::string> rows;
+    int rc = QueryTexts(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rows);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    if (rows.empty()) {
+        rc = sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(db, rc);
+    } else {
+        if (rows.size() != 1 || rows[0] != "preferences") return {Outcome::Damaged, "unexpected tables"};
+        std::vector<std::string> columns;
+        sqlite3_stmt* info = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('preferences') ORDER BY cid", -1, &info, nullptr);
+        if (rc != SQLITE_OK) return Fail(db, rc);
+        while ((rc = sqlite3_step(info)) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
+        sqlite3_finalize(info);
+        if (rc != SQLITE_DONE) return Fail(db, rc);
+        if (columns != std::vector<std::string>{"key", "type", "value"})
+            return {Outcome::Damaged, "unexpected columns in the preferences table"};
+    }
+
+    rows.clear();
+    rc = QueryTexts(db, "PRAGMA quick_check", rows);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    if (rows.empty() || rows[0] != "ok") return {Outcome::Damaged, rows.empty() ? "integrity check failed" : rows[0]};
+
+    rows.clear();
+    rc = QueryTexts(db, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    if (rows.empty() || rows[0] != "wal") return {Outcome::Damaged, "the file cannot use write-ahead logging"};
+    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    return {};
+}
+
+OpenAttempt TryOpen(const std::filesystem::path& file, sqlite3*& db) {
+    db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        OpenAttempt attempt = Prepare(db);
+        if (attempt.outcome == Outcome::Ready) return attempt;
+        sqlite3_close(db);
+        db = nullptr;
+        return attempt;
+    }
+    OpenAttempt attempt = Fail(db, rc);
+    sqlite3_close(db);
+    db = nullptr;
+    return attempt;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Renames the file and its journal files aside; the new name, or empty when it could not move.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::string base = file.string() + ".damaged-" + Timestamp();
+    std::filesystem::path target = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(target, error); ++n) target = base + "-" + std::to_string(n);
+    std::filesystem::rename(file, target, error);
+    if (error) return {};
+    // A journal left behind would be replayed into the fresh store.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path journal = file.string() + suffix;
+        if (std::filesystem::exists(journal, error))
+            std::filesystem::rename(journal, target.string() + suffix, error);
+        if (std::filesystem::exists(journal, error)) std::filesystem::remove(journal, error);
+    }
+    return target;
+}
+
+const char* Text(std::string_view text) { return text.data() ? text.data() : ""; }
+
+int ClampToInt(double value, int fallback) {
+    if (std::isnan(value)) return fallback;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+std::string FloatText(double value) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    return std::string(text, result.ptr);
+}
+
+bool ParseWhole(std::string_view text, long long& integer, double& real, bool& isInteger) {
+    const char* end = text.data() + text.size();
+    auto asInteger = std::from_chars(text.data(), end, integer);
+    if (asInteger.ec == std::errc() && asInteger.ptr == end && !text.empty()) {
+        isInteger = true;
+        return true;
+    }
+    auto asReal = std::from_chars(text.data(), end, real);
+    isInteger = false;
+    return asReal.ec == std::errc() && asReal.ptr == end && !text.empty();
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return std::string(text ? reinterpret_cast<const char*>(text) : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+std::string ValueText(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return FloatText(sqlite3_column_double(statement, column));
+        default: return ColumnText(statement, column);
+    }
+}
+
+// Leaves a statement ready for its next use whichever way the caller returns.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+}  // namespace
+
+struct SqlitePreferenceStore::Statements {
+    sqlite3_stmt* find = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* all = nullptr;
+
+    ~Statements() {
+        for (sqlite3_stmt* s : {find, set, remove, removeAll, all}) sqlite3_finalize(s);
+    }
+};
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+
+    sqlite3* db = nullptr;
+    OpenAttempt attempt = TryOpen(file, db);
+    if (attempt.outcome == Outcome::Ready) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, file));
+
+    if (attempt.outcome == Outcome::Busy) {
+        // Another program holds the file: it is not damaged, so it stays where it is.
+        engine::Log::Error("Preference store " + file.string() + " is locked by another program (" + attempt.reason +
+                           "); settings of this run are kept in memory only.");
+        return OpenInMemory();
+    }
+
+    std::filesystem::path aside = std::filesystem::exists(file, error) ? MoveAside(file) : std::filesystem::path{};
+    if (!aside.empty()) {
+        std::string damage = attempt.reason;
+        attempt = TryOpen(file, db);
+        if (attempt.outcome == Outcome::Ready) {
+            engine::Log::Error("Preference store " + file.string() + " could not be read (" + damage +
+                               "); it was moved to " + aside.string() + " and a fresh store started.");
+            return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, file));
+        }
+    }
+    engine::Log::Error("Preference store " + file.string() + " could not be opened (" + attempt.reason +
+                       "); settings of this run are kept in memory only.");
+    return OpenInMemory();
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // Only an exhausted memory gets here; nothing sensible is left to fall back to.
+        engine::Log::Error(std::string("Preference store in memory could not be created: ") + sqlite3_errmsg(db));
+    }
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, {}));
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::filesystem::path file)
+    : _db(db), _file(std::move(file)), _statements(std::make_unique<Statements>()) {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            engine::Log::Error(std::string("Preference store statement failed: ") + sqlite3_errmsg(_db));
+    };
+    prepare("SELECT value FROM preferences WHERE key = ?1", _statements->find);
+    prepare("INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            _statements->set);
+    prepare("DELETE FROM preferences WHERE key = ?1", _statements->remove);
+    prepare("DELETE FROM preferences", _statements->removeAll);
+    prepare("SELECT key, type, value FROM preferences ORDER BY key", _statements->all);
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    _statements.reset();
+    sqlite3_close(_db);
+}
+
+bool SqlitePreferenceStore::Find(std::string_view key) const {
+    sqlite3_stmt* s = _statements->find;
+    if (!s) return false;
+    sqlite3_bind_text(s, 1, Text(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE)
+        engine::Log::Error("Could not read preference " + std::string(key) + ": " + sqlite3_errmsg(_db));
+    return false;
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    ResetOnExit reset{_statements->find};
+    if (!Find(key)) return defaultValue;
+    sqlite3_stmt* s = _statements->find;
+    switch (sqlite3_column_type(s, 0)) {
+        case SQLITE_INTEGER: return ClampToInt(static_cast<double>(sqlite3_column_int64(s, 0)), defaultValue);
+        case SQLITE_FLOAT: return ClampToInt(sqlite3_column_double(s, 0), defaultValue);
+        default: {
+            long long integer = 0;
+            double real = 0;
+            bool isInteger = false;
+            std::string text = ColumnText(s, 0);
+            if (!ParseWhole(text, integer, real, isInteger)) return defaultValue;
+            return ClampToInt(isInteger ? static_cast<double>(integer) : real, defaultValue);
+        }
+    }
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    ResetOnExit reset{_statements->find};
+    if (!Find(key)) return defaultValue;
+    sqlite3_stmt* s = _statements->find;
+    switch (sqlite3_column_type(s, 0)) {
+        case SQLITE_INTEGER: return static_cast<float>(sqlite3_column_int64(s, 0));
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(s, 0));
+        default: {
+            long long integer = 0;
+            double real = 0;
+            bool isInteger = false;
+            std::string text = ColumnText(s, 0);
+            if (!ParseWhole(text, integer, real, isInteger)) return defaultValue;
+            return isInteger ? static_cast<float>(integer) : static_cast<float>(real);
+        }
+    }
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    ResetOnExit reset{_statements->find};
+    if (!Find(key)) return std::string(defaultValue);
+    return ValueText(_statements->find, 0);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    ResetOnExit reset{_statements->find};
+    return Find(key);
+}
+
+void SqlitePreferenceStore::Write(sqlite3_stmt* s, std::string_view key, const char* action) {
+    if (!s) return;
+    ResetOnExit reset{s};
+    if (s != _statements->removeAll)
+        sqlite3_bind_text(s, 1, Text(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(s) != SQLITE_DONE)
+        engine::Log::Error(std::string("Could not ") + action + " preference " + std::string(key) + ": " +
+                           sqlite3_errmsg(_db));
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+    sqlite3_bind_text(_statements->set, 2, "int", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(_statements->set, 3, value);
+    Write(_statements->set, key, "store");
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    sqlite3_bind_text(_statements->set, 2, "float", -1, SQLITE_STATIC);
+    // SQLite keeps no NaN; such a value reads back as 0.
+    sqlite3_bind_double(_statements->set, 3, std::isnan(value) ? 0.0 : static_cast<double>(value));
+    Write(_statements->set, key, "store");
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    sqlite3_bind_text(_statements->set, 2, "string", -1, SQLITE_STATIC);
+    sqlite3_bind_text(_statements->set, 3, Text(value), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    Write(_statements->set, key, "store");
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(_statements->remove, key, "delete"); }
+
+void SqlitePreferenceStore::DeleteAll() { Write(_statements->removeAll, "(all)", "delete"); }
+
+std::vector<PreferenceStore::Entry> SqlitePreferenceStore::AllEntries() const {
+    std::vector<Entry> entries;
+    sqlite3_stmt* s = _statements->all;
+    if (!s) return entries;
+    ResetOnExit reset{s};
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) entries.push_back({ColumnText(s, 0), ColumnText(s, 1), ValueText(s, 2)});
+    if (rc != SQLITE_DONE) engine::Log::Error(std::string("Could not list preferences: ") + sqlite3_errmsg(_db));
+    return entries;
+}
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 // back end (a window or the headless one) keeps it current; interface layout reads it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -14,7 +16,11 @@ public:
     // The part of the screen not covered by notches and rounded corners, in pixels, origin bottom-left.
     static Rect SafeArea() { return _safeArea; }
 
+    // Changes whenever Set is called, so layouts know when to refresh.
+    static std::uint64_t Version() { return _version; }
+
     static void Set(int width, int height, float dpi, Rect safeArea) {
+        ++_version;
         _width = width;
         _height = height;
         _dpi = dpi;
@@ -22,6 +28,7 @@ public:
     }
 
 private:
+    static inline std::uint64_t _version = 1;
     static inline int _width = 1080;
     static inline int _height = 2340;
     static inline float _dpi = 420;

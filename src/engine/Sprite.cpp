@@ -9,6 +9,28 @@
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+std::uint64_t nextSpriteId = 1;
+std::vector<std::uint64_t>& ReleasedSprites() {
+    static std::vector<std::uint64_t> released;
+    return released;
+}
+}  // namespace
+
+Sprite::Sprite() : _id(nextSpriteId++) {}
+
+Sprite::~Sprite() { ReleasedSprites().push_back(_id); }
+
+std::vector<std::uint64_t> Sprite::TakeReleased() {
+    std::vector<std::uint64_t> released;
+    released.swap(ReleasedSprites());
+    return released;
+}
+
+std::vector<std::uint8_t>& Sprite::EditPixels() {
+    Pixels();
+    return _pixels;
+}
 
 bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};

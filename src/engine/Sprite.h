@@ -34,9 +34,23 @@ public:
 
     // Changes whenever the pixels change, so renderers know when to upload again.
     std::uint64_t Version() const { return _version; }
+    // Unique for the run; renderers key their textures by it.
+    std::uint64_t Id() const { return _id; }
+
+    // Pixels to change in place (glyph atlases, composed pictures); call MarkChanged afterwards.
+    std::vector<std::uint8_t>& EditPixels();
+    void MarkChanged() { ++_version; }
+
+    // Ids of sprites freed since the last call; renderers release their textures.
+    static std::vector<std::uint64_t> TakeReleased();
+
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
 
 private:
-    Sprite() = default;
+    Sprite();
+    std::uint64_t _id;
     std::string _name;
     std::filesystem::path _file;
     std::vector<std::uint8_t> _pngBytes;

@@ -4,6 +4,7 @@
 // front for touches too. A canvas's touch ray caster can be switched off on its own.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -29,14 +30,23 @@ public:
 
     // Screen pixels per canvas unit for a screen of that pixel size (scaled by width).
     float ScaleFactorFor(Vector2 screenPixels) const { return screenPixels.x / _referenceResolution.x; }
+    // Pixels per unit for the current engine::Screen.
+    float ScaleFactor() const;
+
+    // Makes the canvas's rectangle the whole screen in units (pivot in the middle, positioned at
+    // the centre). Done on creation and whenever engine::Screen changes; cheap when it did not.
+    void RefreshRect();
 
 protected:
     void Awake() override;
+    void Update() override { RefreshRect(); }
 
 private:
     int _sortingOrder = 0;
     Vector2 _referenceResolution = DefaultReferenceResolution;
     bool _raycasterEnabled = true;
+    std::uint64_t _screenVersion = 0;
+    float _appliedReferenceWidth = 0;
 };
 
 }  // namespace engine::ui

@@ -6,8 +6,11 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <vector>
+
 namespace engine {
 class Renderer;
+struct Mesh;
 }
 
 namespace engine::ui {
@@ -32,6 +35,13 @@ public:
     virtual void Draw(Renderer& renderer) = 0;
 
 protected:
+    // Draws the meshes with the sub-tree alpha applied and the object's effects (Outline, Shadow)
+    // drawn behind them.
+    void DrawMeshes(Renderer& renderer, std::vector<Mesh>& meshes) const;
+    // The object's rectangle corners in canvas units (bottom-left, top-left, top-right, bottom-right)
+    // for a rectangle given in local units.
+    void WorldCorners(Rect local, Vector2 (&corners)[4]) const;
+
     Color _color = Color::White();
     bool _raycastTarget = true;
 };

@@ -3,11 +3,18 @@
 // text is cheap; layout and glyphs are produced when the text is drawn or measured.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
+
+namespace engine {
+class Sprite;
+class TextLayout;
+}
 
 namespace engine::ui {
 
@@ -44,7 +51,29 @@ public:
     const std::string& MaterialName() const { return _materialName; }
     void SetMaterialName(std::string name) { _materialName = std::move(name); _dirty = true; }
 
+    // Pictures for <sprite=N>, by index.
+    const std::vector<std::shared_ptr<Sprite>>& SpriteSet() const { return _spriteSet; }
+    void SetSpriteSet(std::vector<std::shared_ptr<Sprite>> sprites) { _spriteSet = std::move(sprites); _dirty = true; }
+    // Spacing between lines, as a share of the font's line height (1 = the font's own).
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; _dirty = true; }
+
+    // Measuring without drawing: the layout for the current text, size and rectangle.
+    const TextLayout& Layout();
+    // The font size used: FontSize, or the size automatic sizing chose.
+    float AppliedFontSize();
+    // Width of the text on unwrapped lines, and height of it wrapped in the rectangle's width.
+    float PreferredWidth();
+    float PreferredHeight();
+    int LineCount();
+    // The text with markup removed, as shown.
+    std::string VisibleText();
+
+    bool HitTest(Vector2 worldPoint) const override;
     void Draw(Renderer& renderer) override;
+
+    Text(const Text& other);
+    ~Text() override;
 
 protected:
     std::string _text;
@@ -56,7 +85,13 @@ protected:
     bool _wrapping = true;
     std::string _fontName = "Barlow Bold TMP";
     std::string _materialName;
+    std::vector<std::shared_ptr<Sprite>> _spriteSet;
+    float _lineSpacing = 1;
     bool _dirty = true;
+
+private:
+    std::unique_ptr<TextLayout> _layout;
+    Vector2 _layoutSize{-1, -1};
 };
 
 }  // namespace engine::ui

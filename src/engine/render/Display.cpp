@@ -1,0 +1,211 @@
+#include "engine/render/Display.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+Display* current = nullptr;
+}
+
+struct Display::State {
+    DisplayOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // the software fallback draws here
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    bool ownsVideo = false;
+    bool headless = false;
+    bool frameValid = false;  // the back buffer holds the last drawn frame
+    std::int64_t drawnFrame = -1;
+    Display* previous = nullptr;
+};
+
+namespace {
+int WatchWindowEvents(void* userdata, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
+        static_cast<Display*>(userdata)->PixelSize();  // refreshes engine::Screen
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error) {
+    auto OpenWindowRenderer = [](State& s, Uint32 windowFlags, int w, int h, bool hidden) {
+    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                windowFlags | (hidden ? SDL_WINDOW_HIDDEN : 0));
+    if (!s.window) return false;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!s.sdlRenderer) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!s.sdlRenderer) {
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    return true;
+};
+    auto state = std::make_unique<State>();
+    state->options = options;
+    state->headless = options.headless;
+    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) {
+        if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        state->ownsVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!state->ownsVideo) Log::Warning(std::string("No video driver: ") + SDL_GetError());
+    }
+    bool haveVideo = SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO;
+    if (options.headless) {
+        if (haveVideo) OpenWindowRenderer(*state, SDL_WINDOW_OPENGL, options.width, options.height, true);
+        if (!state->sdlRenderer) {
+            state->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ABGR8888);
+            if (state->surface) state->sdlRenderer = SDL_CreateSoftwareRenderer(state->surface);
+        }
+    } else if (haveVideo) {
+        // Fit the device's pixel size into the desktop, keeping its shape.
+        SDL_Rect usable{0, 0, options.width, options.height};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        float fit = std::min({1.f, usable.w * 0.95f / options.width, usable.h * 0.95f / options.height});
+        int w = std::max(1, static_cast<int>(options.width * fit));
+        int h = std::max(1, static_cast<int>(options.height * fit));
+        OpenWindowRenderer(*state, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, w, h, false);
+    }
+    if (!state->sdlRenderer) {
+        if (error) *error = std::string("Could not create a renderer: ") + SDL_GetError();
+        if (state->surface) SDL_FreeSurface(state->surface);
+        if (state->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer);
+    std::unique_ptr<Display> display(new Display(std::move(state)));
+    display->SyncScreen();
+    return display;
+}
+
+Display::Display(std::unique_ptr<State> state) : _state(std::move(state)) {
+    _state->previous = current;
+    current = this;
+    SDL_AddEventWatch(WatchWindowEvents, this);
+}
+
+Display::~Display() {
+    SDL_DelEventWatch(WatchWindowEvents, this);
+    if (current == this) current = _state->previous;
+    _state->renderer.reset();
+    if (_state->sdlRenderer) SDL_DestroyRenderer(_state->sdlRenderer);
+    if (_state->window) SDL_DestroyWindow(_state->window);
+    if (_state->surface) SDL_FreeSurface(_state->surface);
+    if (_state->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display* Display::Current() { return current; }
+
+bool Display::IsHeadless() const { return _state->headless; }
+
+std::string Display::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_state->sdlRenderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+Renderer& Display::GetRenderer() { return *_state->renderer; }
+
+Vector2 Display::PixelSize() const {
+    const_cast<Display*>(this)->SyncScreen();
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+void Display::SyncScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_state->sdlRenderer, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    const DisplayOptions& o = _state->options;
+    if (w == Screen::Width() && h == Screen::Height() && Screen::Version() > 1) return;
+    // The device's dots per inch and safe area scale with the window.
+    float sx = static_cast<float>(w) / o.width, sy = static_cast<float>(h) / o.height;
+    Rect safe{o.safeArea.x * sx, o.safeArea.y * sy, o.safeArea.width * sx, o.safeArea.height * sy};
+    Screen::Set(w, h, o.dpi * sx, safe);
+    _state->frameValid = false;
+}
+
+void Display::Draw(bool present) {
+    SyncScreen();
+    SdlRenderer& renderer = *_state->renderer;
+    renderer.ReleaseUnused();
+    renderer.Clear(_state->options.background);
+    CanvasDrawer::DrawAll(renderer);
+    _state->drawnFrame = Time::FrameCount();
+    if (present) {
+        SDL_RenderPresent(_state->sdlRenderer);
+        _state->frameValid = false;
+    } else {
+        SDL_RenderFlush(_state->sdlRenderer);
+        _state->frameValid = true;
+    }
+}
+
+void Display::DrawFrame() { Draw(!_state->headless); }
+
+std::vector<std::uint8_t> Display::ReadPixels() {
+    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount()) Draw(false);
+    int w = Screen::Width(), h = Screen::Height();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(_state->sdlRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+Color Display::PixelAt(int x, int y) {
+    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount()) Draw(false);
+    SDL_Rect one{x, y, 1, 1};
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(_state->sdlRenderer, &one, SDL_PIXELFORMAT_ABGR8888, p, 4) != 0) return Color::Clear();
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    int w = Screen::Width(), h = Screen::Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return false;
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!ok) Log::Error("Could not write the screenshot " + file.string() + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void Display::DrawInto(RenderTexture& target, const Object& root, Rect worldArea, Color clear) {
+    SdlRenderer& renderer = *_state->renderer;
+    float previousScale = renderer.UnitScale();
+    renderer.BeginTarget(target);
+    renderer.SetUnitScale(target.Width() / std::max(1e-3f, worldArea.width));
+    renderer.Clear(clear);
+    renderer.SetViewOffset({-worldArea.x, -worldArea.y});
+    CanvasDrawer::DrawSubtree(renderer, root);
+    renderer.SetViewOffset({0, 0});
+    renderer.EndTarget();
+    renderer.SetUnitScale(previousScale);
+    _state->frameValid = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Where the game is shown: a desktop window (resizable, high-DPI aware, portrait) or, headless,
+// an offscreen surface drawn with the very same renderer. It draws every active canvas on demand,
+// keeps engine::Screen in step with its size and writes screenshots of what it drew.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Renderer;
+class RenderTexture;
+class Object;
+
+struct DisplayOptions {
+    bool headless = false;
+    int width = 1080;   // pixels of the device profile
+    int height = 2340;
+    float dpi = 420;
+    Rect safeArea{0, 0, 1080, 2340};  // pixels, origin bottom-left
+    std::string title = "Geography Quiz";
+    Color background = Color::Black();
+};
+
+class Display {
+public:
+    // Null (with the reason in error) when neither a window nor a headless surface could be made.
+    static std::unique_ptr<Display> Create(const DisplayOptions& options, std::string* error = nullptr);
+    // The display most recently created that still exists, or null.
+    static Display* Current();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    bool IsHeadless() const;
+    // "opengl", "software", ... as the renderer reports itself.
+    std::string RendererName() const;
+    Vector2 PixelSize() const;
+
+    // Draws every active canvas, back to front, and shows the frame in the window.
+    void DrawFrame();
+    // Writes the last drawn frame as PNG; draws first when the scene moved on since then.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // RGBA pixels of the last drawn frame (rows top to bottom); draws first like SaveScreenshot.
+    std::vector<std::uint8_t> ReadPixels();
+    // Colour of one pixel of the last frame (x right, y down from the top), for probes.
+    Color PixelAt(int x, int y);
+
+    // Draws the sub-tree below root (its own canvas scale) into a render texture; worldArea is
+    // the part of the canvas, in units, that the texture shows.
+    void DrawInto(RenderTexture& target, const Object& root, Rect worldArea, Color clear = Color::Clear());
+
+    Renderer& GetRenderer();
+
+private:
+    struct State;
+    explicit Display(std::unique_ptr<State> state);
+    void SyncScreen();
+    void Draw(bool present);
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Mesh::AddQuad(const Vector2 (&corners)[4], Rect uv, Color color) {
+    const Color colors[4] = {color, color, color, color};
+    AddQuad(corners, uv, colors);
+}
+
+void Mesh::AddQuad(const Vector2 (&corners)[4], Rect uv, const Color (&colors)[4]) {
+    int base = static_cast<int>(vertices.size());
+    // Texture rows run top to bottom, so v flips.
+    const Vector2 uvs[4] = {{uv.x, 1 - uv.y}, {uv.x, 1 - (uv.y + uv.height)},
+                            {uv.x + uv.width, 1 - (uv.y + uv.height)}, {uv.x + uv.width, 1 - uv.y}};
+    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], colors[i], uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+}
+
+void Renderer::PushClip(Rect worldRect) {
+    if (!_clips.empty()) {
+        Rect c = _clips.back();
+        float x0 = std::max(c.x, worldRect.x), y0 = std::max(c.y, worldRect.y);
+        float x1 = std::min(c.x + c.width, worldRect.x + worldRect.width);
+        float y1 = std::min(c.y + c.height, worldRect.y + worldRect.height);
+        worldRect = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    _clips.push_back(worldRect);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (_clips.empty()) return;
+    _clips.pop_back();
+    ApplyClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The renderer on SDL_Renderer: meshes go through SDL_RenderGeometry, sprites and render textures
+// become SDL textures on first use (uploaded again when a sprite's version changes), clips are
+// SDL clip rectangles. Textures of freed sprites and render textures are released each frame.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    Vector2 PixelSize() const override;
+    void Clear(Color color) override;
+    void DrawMesh(const Mesh& mesh) override;
+    void BeginTarget(RenderTexture& target) override;
+    void EndTarget() override;
+
+    // Frees textures of sprites and render textures that no longer exist.
+    void ReleaseUnused();
+    SDL_Renderer* Native() const { return _renderer; }
+    int DrawCalls() const { return _drawCalls; }
+    void ResetDrawCalls() { _drawCalls = 0; }
+
+protected:
+    void ApplyClip() override;
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
+    SDL_Texture* TextureFor(const TextureSource& source);
+    SDL_Renderer* _renderer;
+    std::unordered_map<std::uint64_t, CachedTexture> _spriteTextures;
+    std::unordered_map<std::uint64_t, SDL_Texture*> _targetTextures;
+    std::vector<RenderTexture*> _targets;
+    std::vector<float> _savedScales;
+    std::vector<SDL_Vertex> _scratch;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Reads rich-text markup into a list of pieces, each with the style in force where it stands:
+// sizes, colours, alpha, font and material, bold, line height, vertical offset, character and
+// explicit spacing, left margin, inline sprites and line breaks. Tags it does not know stay text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct TextStyle {
+    float sizeScale = 1;                // of the element's font size
+    std::optional<float> absoluteSize;  // <size=N>, in units
+    std::optional<Color> color;         // replaces the element's colour (its alpha kept unless set)
+    std::optional<float> alpha;
+    std::string font;                   // empty: the element's
+    std::string material;               // empty: the element's
+    bool bold = false;
+    float lineHeight = 1;               // of the font's own line height
+    float voffsetEm = 0;
+    float cspaceEm = 0;
+    float marginLeftEm = 0;
+};
+
+struct TextPiece {
+    enum class Kind { Text, Sprite, Space, LineBreak };
+    Kind kind = Kind::Text;
+    std::string text;  // Text: UTF-8
+    int sprite = -1;   // Sprite: index in the sprite set
+    float spaceEm = 0; // Space
+    TextStyle style;
+};
+
+class RichTextMarkup {
+public:
+    static std::vector<TextPiece> Parse(std::string_view markup);
+    // The text as shown, markup removed (sprites as U+FFFC, breaks as "\n").
+    static std::string VisibleText(const std::vector<TextPiece>& pieces);
+};
+
+}  // namespace engine

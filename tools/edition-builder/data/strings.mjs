@@ -43,6 +43,8 @@ export const strings = [
   ['flower', 'Flower', 'Fleur', 'Blume', 'Flor', 'Flor', 'Fiore'],
   ['flowers', 'Flowers', 'Fleurs', 'Blumen', 'Flores', 'Flores', 'Fiori'],
   ['random', 'Random', 'Au hasard', 'Zufällig', 'Al azar', 'Aleatório', 'A caso'],
+  ['location', 'Location', 'Emplacement', 'Lage', 'Ubicación', 'Localização', 'Posizione'],
+  ['locations', 'Locations', 'Emplacements', 'Lage auf der Karte', 'Ubicaciones', 'Localizações', 'Posizioni'],
   ['mapLocation', 'Place on the map', 'Position sur la carte', 'Lage auf der Karte', 'Ubicación en el mapa', 'Localização no mapa', 'Posizione sulla mappa'],
   ['mapLocations', 'Places on the map', 'Positions sur la carte', 'Lage auf der Karte', 'Ubicaciones en el mapa', 'Localizações no mapa', 'Posizioni sulla mappa'],
 

@@ -79,6 +79,10 @@ rasterise(whole.svg, join(out, 'map-assembled.png'), whole.width);
 const plain = renderMap(mapFolder, 2, false);
 rasterise(plain.svg, join(out, 'map-default-colours.png'), plain.width);
 
+const thumbFolder = join(edition, 'templates', readdirSync(join(edition, 'templates')).find((f) => f.startsWith('M9_')));
+const preview = renderMap(thumbFolder, 2, false);
+rasterise(preview.svg, join(out, 'map-thumbnail-template.png'), preview.width);
+
 // The north-east at the location quiz's largest zoom (about 10 screen pixels per map unit), where
 // the smallest states are tapped: edges and lines must stay crisp there.
 const close = renderMap(mapFolder, 10, true);

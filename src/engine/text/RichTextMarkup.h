@@ -12,6 +12,17 @@
 
 namespace engine {
 
+// A length in markup: em (of the font size), a percentage, or canvas units.
+struct TextLength {
+    enum class Unit { Units, Em, Percent };
+    float value = 0;
+    Unit unit = Unit::Units;
+    // In canvas units for a font size; percentages are of the size too.
+    float Resolve(float fontSize) const {
+        return unit == Unit::Units ? value : (unit == Unit::Em ? value * fontSize : value / 100 * fontSize);
+    }
+};
+
 struct TextStyle {
     float sizeScale = 1;                // of the element's font size
     std::optional<float> absoluteSize;  // <size=N>, in units
@@ -20,10 +31,10 @@ struct TextStyle {
     std::string font;                   // empty: the element's
     std::string material;               // empty: the element's
     bool bold = false;
-    float lineHeight = 1;               // of the font's own line height
-    float voffsetEm = 0;
-    float cspaceEm = 0;
-    float marginLeftEm = 0;
+    std::optional<TextLength> lineHeight; // percentages are of the font's own line height
+    TextLength voffset;
+    TextLength cspace;
+    TextLength marginLeft;
 };
 
 struct TextPiece {
@@ -31,7 +42,7 @@ struct TextPiece {
     Kind kind = Kind::Text;
     std::string text;  // Text: UTF-8
     int sprite = -1;   // Sprite: index in the sprite set
-    float spaceEm = 0; // Space
+    TextLength space;  // Space
     TextStyle style;
 };
 
@@ -40,6 +51,7 @@ public:
     static std::vector<TextPiece> Parse(std::string_view markup);
     // The text as shown, markup removed (sprites as U+FFFC, breaks as "\n").
     static std::string VisibleText(const std::vector<TextPiece>& pieces);
+    static bool SameStyle(const TextStyle& a, const TextStyle& b);
 };
 
 }  // namespace engine

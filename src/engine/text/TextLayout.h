@@ -66,7 +66,8 @@ public:
     bool Fits() const { return _fits; }
 
 private:
-    static TextLayout BuildAt(const std::vector<TextPiece>& pieces, const TextLayoutSettings& settings, float size);
+    struct Prepared;
+    static TextLayout Arrange(const Prepared& prepared, const TextLayoutSettings& settings, float size);
     float _fontSize = 0;
     std::vector<LaidOutGlyph> _glyphs;
     std::vector<TextLine> _lines;

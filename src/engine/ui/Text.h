@@ -22,12 +22,12 @@ enum class TextAlignment {
     TopLeft, Top, TopRight,
     Left, Center, Right,
     BottomLeft, Bottom, BottomRight,
-    MidlineLeft, Midline, MidlineRight,  // vertically centred on the middle of the first line
+    MidlineLeft, Midline, MidlineRight,  // vertically centred on the band from the capitals to the baseline
 };
 
 class Text : public Cloneable<Text, Graphic> {
 public:
-    Text() { _color = Color::Black(); _raycastTarget = false; }
+    Text();
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;
@@ -91,7 +91,8 @@ protected:
 
 private:
     std::unique_ptr<TextLayout> _layout;
-    Vector2 _layoutSize{-1, -1};
+    Rect _layoutRect;
+    Color _layoutColor;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 
@@ -41,6 +42,11 @@ void Component::RefreshEnabledState() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_object) return {};
+    // Routines end when the object goes inactive, so one started on an inactive object never runs.
+    if (!_object->ActiveInHierarchy()) {
+        Log::Error("Frame routine not started: " + _object->Path() + " is inactive.");
+        return {};
+    }
     return _object->GetScene().Routines().Start(std::move(routine), this);
 }
 

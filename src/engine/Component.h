@@ -53,6 +53,8 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // Runs the routine's first step at once; refused (an empty handle and an error in the log)
+    // while the object is inactive.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();

@@ -19,6 +19,9 @@ public:
     // Listeners belong to the instance they subscribed to: a copy (a copied template) starts empty.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    // A moved event is the same event in a new place and keeps its listeners.
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     Id Add(Listener listener) {
         Id id = ++_nextId;

@@ -84,6 +84,7 @@ public:
     // Depth first, this object first; inactive objects only when asked for.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         T* found = nullptr;
         Visit(includeInactive, [&](const Object& o) {
             if (!found) found = o.GetComponent<T>();
@@ -94,6 +95,7 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
+        if (!includeInactive && !ActiveInHierarchy()) return found;
         Visit(includeInactive, [&](const Object& o) {
             for (T* t : o.GetComponents<T>()) found.push_back(t);
             return true;

@@ -11,7 +11,8 @@ namespace engine {
 
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) {
+    // A routine that failed does not hand control back to its caller: the whole routine ends.
+    if (p.continuation && !(p.state && p.state->failed)) {
         if (p.state) p.state->leaf = p.continuation;
         return p.continuation;
     }
@@ -31,6 +32,7 @@ void RoutinePromise::unhandled_exception() {
     } catch (...) {
     }
     Log::Exception("Frame routine failed: " + what);
+    if (state) state->failed = true;
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -174,6 +176,18 @@ void RoutineScheduler::RunFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         auto state = _routines[i];
         if (!state->done && Ready(*state)) Resume(state);
+    }
+    // A routine waiting for one that ended later in the pass goes on in this frame too, so that
+    // the order in which routines were started does not decide when a waiter continues.
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto state = _routines[i];
+            if (!state->done && state->wait == WaitKind::Routine && Ready(*state)) {
+                Resume(state);
+                resumed = true;
+            }
+        }
     }
     Compact();
 }

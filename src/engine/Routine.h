@@ -41,6 +41,7 @@ struct RoutineState {
     bool done = false;
     bool stopRequested = false;
     bool resuming = false;
+    bool failed = false;  // a step threw; the routine ends without resuming its callers
 };
 
 // A started routine, for stopping it or waiting for it. Empty when default-constructed.

@@ -9,23 +9,32 @@
 
 namespace engine {
 namespace {
-Scene* g_current = nullptr;
+// Scenes that exist, oldest first; they need not end in the order they began.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
 }
+}  // namespace
 
-Scene::Scene() : _previous(g_current) { g_current = this; }
+Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
+    // Everything leaves as if destroyed, so components see OnDisable and OnDestroy.
+    std::vector<Object*> roots;
+    for (auto& root : _roots) roots.push_back(root.get());
+    for (Object* root : roots) Object::Destroy(root);
+    _pendingDestroy.clear();
     _routines.StopAll();
     while (!_roots.empty()) _roots.pop_back();
-    if (g_current == this) g_current = _previous;
+    std::erase(LiveScenes(), this);
 }
 
 Scene& Scene::Current() {
-    assert(g_current && "no scene exists");
-    return *g_current;
+    assert(!LiveScenes().empty() && "no scene exists");
+    return *LiveScenes().back();
 }
 
-bool Scene::HasCurrent() { return g_current != nullptr; }
+bool Scene::HasCurrent() { return !LiveScenes().empty(); }
 
 Object* Scene::Find(std::string_view name, bool includeInactive) const {
     Object* found = nullptr;

@@ -22,7 +22,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene new objects go into; the most recently created scene that still exists.
+    // The scene new objects go into: the most recently created scene that still exists.
     static Scene& Current();
     static bool HasCurrent();
 
@@ -54,7 +54,6 @@ private:
     RoutineScheduler _routines;
     Event<> _frameStarted;
     bool _needsCompact = false;
-    Scene* _previous = nullptr;
 };
 
 }  // namespace engine

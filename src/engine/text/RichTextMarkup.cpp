@@ -82,8 +82,10 @@ bool Pop(std::vector<T>& stack) {
 
 // Applies one tag; false when it is not a tag this markup knows (it is then shown as text).
 bool ApplyTag(std::string_view tag, StyleState& state, std::vector<TextPiece>& pieces) {
-    tag = Trim(tag);
-    if (tag.empty()) return false;
+    // "a < b > c" is a comparison, not a tag.
+    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front())) ||
+        std::isspace(static_cast<unsigned char>(tag.back())))
+        return false;
     if (tag.front() == '/') {
         std::string_view name = Trim(tag.substr(1));
         if (name == "size") return Pop(state.sizes), true;

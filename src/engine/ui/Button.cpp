@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    _onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+}  // namespace engine::ui

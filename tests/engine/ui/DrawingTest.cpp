@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "SteppedScene.h"
+#include "engine/SteppedScene.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"

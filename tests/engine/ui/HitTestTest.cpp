@@ -2,7 +2,7 @@
 // an alpha cut-off, masks (rectangle and picture-shaped) and canvas-group flags.
 #include <gtest/gtest.h>
 
-#include "SteppedScene.h"
+#include "engine/SteppedScene.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 // alignment, and the shipped fonts' coverage of the accented letters the game's languages use.
 #include <gtest/gtest.h>
 
-#include "SteppedScene.h"
+#include "engine/SteppedScene.h"
 #include "engine/Object.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"

@@ -1,2 +1,148 @@
+// geoquiz: the game in a window or headless, scenario scripts and edition checks, one binary.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/StorePreferences.h"
+#include "core/EditionChecker.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
-int main() { engine::Scene scene; scene.Update(1.f/30); scene.EndFrame(); return 0; }
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/Display.h"
+#include "engine/scenario/ScenarioDriver.h"
+#include "platform/DataDirectory.h"
+#include "platform/DeviceInfo.h"
+#include "platform/PreferenceStore.h"
+#include "scene/SceneBuilder.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.f / 30.f;
+std::atomic<bool> g_interrupted{false};
+
+void OnSignal(int) { g_interrupted = true; }
+
+bool DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;  // the caller chose a driver (offscreen, x11, ...)
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::filesystem::path DefaultEdition() { return std::filesystem::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string program = "geoquiz";
+    CommandLine options = CommandLine::Parse(arguments);
+    if (options.outcome == CommandLine::Outcome::Help) {
+        std::cout << CommandLine::Usage(program);
+        return 0;
+    }
+    if (options.outcome == CommandLine::Outcome::Error) {
+        std::cerr << program << ": " << options.error << "\n\n" << CommandLine::Usage(program);
+        return 2;
+    }
+    if (!options.checkEdition.empty()) return CheckEdition(options.checkEdition, std::cout);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    platform::DeviceInfo& device = platform::DeviceInfo::Current();
+    device.ReadSystem();
+    platform::DeviceInfo::FindProfile(options.device, device.profile);
+
+    if (!options.headless && !DisplayAvailable()) {
+        std::cout << program << ": no display found; running headless.\n";
+        options.headless = true;
+    }
+
+    engine::DisplayOptions displayOptions;
+    displayOptions.headless = options.headless;
+    displayOptions.width = device.profile.widthPixels;
+    displayOptions.height = device.profile.heightPixels;
+    displayOptions.dpi = device.profile.dpi;
+    displayOptions.safeArea = device.profile.safeArea;
+    displayOptions.title = device.productName;
+    std::string displayError;
+    std::unique_ptr<engine::Display> display = engine::Display::Create(displayOptions, &displayError);
+    if (!display && !options.headless) {
+        std::cout << program << ": no window could be opened (" << displayError << "); running headless.\n";
+        options.headless = displayOptions.headless = true;
+        display = engine::Display::Create(displayOptions, &displayError);
+    }
+    if (!display) engine::Log::Warning("Nothing will be drawn: " + displayError);
+
+    engine::Audio::Open();
+
+    std::filesystem::path dataDirectory = platform::DataDirectory(device.productName, options.dataDirectory);
+    std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::Open(dataDirectory / platform::PreferenceFileName);
+    platform::PreferenceStore::SetCurrent(store.get());
+
+    engine::Scene scene;
+    engine::SdlEventPump events;
+    SceneSettings settings;
+    settings.edition = options.edition.empty() ? DefaultEdition() : options.edition;
+    settings.language = options.language;
+    settings.play = options.play;
+    settings.capture = options.capture;
+    settings.outputDirectory = options.outputDirectory;
+    BuildScene(settings);
+
+    // Scripts and headless runs step a fixed clock so every run is the same; a window follows
+    // the wall clock.
+    bool stepped = options.headless || !options.script.empty();
+    engine::SteppedClock steppedClock(FrameSeconds);
+    engine::RealClock realClock;
+    engine::Clock& clock = stepped ? static_cast<engine::Clock&>(steppedClock) : realClock;
+    bool running = true;
+
+    auto runFrame = [&] {
+        auto frameStart = std::chrono::steady_clock::now();
+        if (!events.Poll() || g_interrupted) running = false;   // 1. window and device events
+        float seconds = clock.NextFrameSeconds();
+        engine::Input::NewFrame(seconds);                       // 2. this frame's touches and keys
+        scene.Update(seconds);                                  // 3. pointer events, updates, routines
+        if (display && !display->IsHeadless()) display->DrawFrame();  // 4. drawn only when someone looks
+        scene.EndFrame();                                       // 5. end-of-frame routines, removals
+        if (display && !display->IsHeadless()) {
+            auto spent = std::chrono::steady_clock::now() - frameStart;
+            auto budget = std::chrono::duration<double>(FrameSeconds);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    };
+
+    int exitCode = 0;
+    if (!options.script.empty()) {
+        StorePreferences preferences(*store);
+        engine::ScenarioHost host;
+        host.stepFrame = runFrame;
+        host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
+        host.preferences = &preferences;
+        engine::ScenarioDriver driver(host);
+        exitCode = driver.RunFile(options.script, std::cerr);
+    } else {
+        for (long long frame = 0; running && (!options.frames || frame < *options.frames); ++frame) runFrame();
+    }
+
+    if (!options.screenshot.empty()) {
+        if (!display || !display->SaveScreenshot(options.screenshot)) {
+            std::cerr << program << ": could not write the screenshot " << options.screenshot.string() << "\n";
+            if (exitCode == 0) exitCode = 1;
+        }
+    }
+    engine::Audio::Close();
+    platform::PreferenceStore::SetCurrent(nullptr);
+    return exitCode;
+}

@@ -34,6 +34,11 @@ SdlEventPump::SdlEventPump() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    _ownsEvents = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+}
+
+SdlEventPump::~SdlEventPump() {
+    if (_ownsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 bool SdlEventPump::Poll() {

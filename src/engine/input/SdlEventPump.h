@@ -18,6 +18,9 @@ public:
     static constexpr int PinchFingerB = 101;
 
     SdlEventPump();
+    ~SdlEventPump();
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
     // Drains the event queue; false once the window was closed or the program asked to quit.
     bool Poll();
     bool QuitRequested() const { return _quit; }
@@ -29,6 +32,7 @@ private:
     void MovePinch(float radius);
     void EndPinch();
 
+    bool _ownsEvents = false;
     bool _quit = false;
     bool _mouseDown = false;
     bool _pinching = false;

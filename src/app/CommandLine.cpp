@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+#include "platform/DeviceInfo.h"
+
+namespace {
+bool ParseCount(const std::string& text, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= 0;
+}
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    auto fail = [&](std::string message) {
+        line.outcome = Outcome::Error;
+        line.error = std::move(message);
+        return line;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            line.outcome = Outcome::Help;
+            return line;
+        }
+        if (option == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        static const std::vector<std::string> withValue = {"--edition", "--data-dir", "--language", "--device", "--frames",
+                                                           "--screenshot", "--script", "--check-edition", "--play",
+                                                           "--capture", "--out"};
+        bool known = false;
+        for (const std::string& name : withValue) known = known || name == option;
+        if (!known) return fail("unknown option \"" + option + "\"");
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            return fail("option " + option + " needs a value");
+        const std::string& value = arguments[++i];
+        if (option == "--edition") line.edition = value;
+        else if (option == "--data-dir") line.dataDirectory = value;
+        else if (option == "--language") line.language = value;
+        else if (option == "--device") {
+            platform::DeviceProfile profile;
+            if (!platform::DeviceInfo::FindProfile(value, profile))
+                return fail("unknown device \"" + value + "\" (one of " + platform::DeviceInfo::ProfileNames() + ")");
+            line.device = value;
+        } else if (option == "--frames") {
+            long long frames = 0;
+            if (!ParseCount(value, frames)) return fail("--frames needs a whole number of frames, not \"" + value + "\"");
+            line.frames = frames;
+        } else if (option == "--screenshot") line.screenshot = value;
+        else if (option == "--script") line.script = value;
+        else if (option == "--check-edition") line.checkEdition = value;
+        else if (option == "--play") line.play = value;
+        else if (option == "--capture") {
+            if (value != "screenshots" && value != "recording1" && value != "recording2")
+                return fail("--capture is one of screenshots, recording1, recording2, not \"" + value + "\"");
+            line.capture = value;
+        } else if (option == "--out") line.outputDirectory = value;
+    }
+    return line;
+}
+
+std::string CommandLine::Usage(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "       " + programName + " --check-edition DIR\n"
+           "\n"
+           "Options:\n"
+           "  --edition DIR         the edition folder to play (default: the built-in edition)\n"
+           "  --data-dir DIR        where settings and progress are kept (default: the user's data folder)\n"
+           "  --language NAME       the language to show, e.g. English or German\n"
+           "  --device PROFILE      screen of phone, tall-phone or tablet (default: phone)\n"
+           "  --headless            draw into memory, without a window\n"
+           "  --frames N            stop after N frames\n"
+           "  --screenshot FILE     write the last frame as PNG\n"
+           "  --script FILE         play a scenario script; exit 0 when every expectation held\n"
+           "  --play SPEC           play by itself\n"
+           "  --capture MODE        store capture: screenshots, recording1 or recording2\n"
+           "  --out DIR             where capture files go\n"
+           "  --check-edition DIR   report every content error of an edition, or sum it up\n"
+           "  --help                show this text\n";
+}

@@ -1,0 +1,32 @@
+// The program's command line: which edition, data folder, language and device profile to use,
+// whether to run headless, for how many frames, and the special runs (a scenario script, an
+// edition check, automatic play and store capture). Parsing never exits: it says what to do.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Outcome { Run, Help, Error };
+
+    std::filesystem::path edition;
+    std::filesystem::path dataDirectory;
+    std::string language;
+    std::string device = "phone";
+    bool headless = false;
+    std::optional<long long> frames;
+    std::filesystem::path screenshot;
+    std::filesystem::path script;
+    std::filesystem::path checkEdition;
+    std::string play;
+    std::string capture;
+    std::filesystem::path outputDirectory;
+
+    Outcome outcome = Outcome::Run;
+    std::string error;  // set when outcome is Error
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string Usage(const std::string& programName);
+};

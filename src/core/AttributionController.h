@@ -1,0 +1,56 @@
+// Picture credits: the nine licences the edition's pictures may be used under, how the content
+// files name them, and the list of every credited picture that the picture-credits menu shows.
+// The rows of that list are scene objects; CreateCreditRow builds one when the scene provides it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Licence.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Sprite;
+namespace ui {
+class Text;
+}
+}
+class RegionAttribute;
+
+class AttributionController : public engine::Component {
+public:
+    static inline AttributionController* Instance = nullptr;
+    ~AttributionController() override;
+
+    // Scene-configured logos; the web pages live on this host (an edition setting may change it).
+    std::shared_ptr<engine::Sprite> licencePublicDomainImg, licenceCCBYImg, licenceCCBYSAImg;
+    std::string licenceHost = "creativecommons.org";
+
+    std::vector<RegionAttribute*> regionAttributesWithAttributions;
+    std::vector<engine::ui::Text*> photographerTitles;
+
+    void InitializeLicences();
+    const std::vector<std::unique_ptr<Licence>>& Licences() const { return _licences; }
+    // Both the plain name ("CC BY-SA 3.0") and the compact one ("CCBYSAThree") are accepted;
+    // anything else is the public domain.
+    const Licence* StringToLicence(std::string_view name) const;
+    const Licence* FindByName(std::string_view shownName) const;
+
+    // Builds one row of the credit list and returns its photographer title text.
+    std::function<engine::ui::Text*(RegionAttribute&)> CreateCreditRow;
+    // Builds every row (once); the list is then RowCount × (cell height + spacing) high.
+    void InitializeAttributionObjects();
+    static float ListHeight(std::size_t rowCount, float cellHeight, float spacing) {
+        return static_cast<float>(rowCount) * (cellHeight + spacing);
+    }
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    std::vector<std::unique_ptr<Licence>> _licences;
+    bool _rowsBuilt = false;
+};

@@ -1,0 +1,18 @@
+#include "core/CsvDictionary.h"
+
+bool CsvDictionary::Add(std::string key, std::vector<std::string> values, int row) {
+    if (_index.contains(key)) return false;
+    _index.emplace(key, _entries.size());
+    _entries.push_back({std::move(key), std::move(values), row});
+    return true;
+}
+
+const CsvDictionary::Entry* CsvDictionary::FindEntry(std::string_view key) const {
+    auto it = _index.find(std::string(key));
+    return it == _index.end() ? nullptr : &_entries[it->second];
+}
+
+const std::vector<std::string>* CsvDictionary::Find(std::string_view key) const {
+    const Entry* entry = FindEntry(key);
+    return entry ? &entry->values : nullptr;
+}

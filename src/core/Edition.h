@@ -1,0 +1,49 @@
+// What an edition folder holds once read: the product it is, its settings, and its assets by
+// asset name (text files in memory, sprites with only their size read, templates and sounds by
+// path). The loader classifies the assets; nothing here interprets their content.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ContentError.h"
+#include "core/TextAsset.h"
+
+namespace engine {
+class Sprite;
+}
+
+struct EditionAsset {
+    enum class Kind { Sprite, Text, Template };
+    Kind kind = Kind::Text;
+    std::string name;               // file name without extension, folder name for templates
+    std::filesystem::path path;
+    std::shared_ptr<engine::Sprite> sprite;
+    TextAsset text;
+};
+
+struct Edition {
+    std::filesystem::path folder;
+    std::string productName;
+    std::string identifier;
+    std::vector<std::string> languages;           // optional in edition.json
+    std::map<std::string, std::string> settings;  // web addresses, service hosts, ...
+    std::vector<EditionAsset> assets;             // sorted by kind, then name
+    std::optional<TextAsset> genericStrings;      // the translation table
+
+    // A setting, or the fallback when the edition has none.
+    std::string Setting(const std::string& key, const std::string& fallback = {}) const;
+    // A picture of sprites/ui or sprites/ads by file name, null when absent.
+    std::shared_ptr<engine::Sprite> UiSprite(const std::string& fileName) const;
+    std::shared_ptr<engine::Sprite> AdSprite(const std::string& fileName) const;
+    std::filesystem::path SoundsFolder() const { return folder / "sounds"; }
+    std::filesystem::path FontsFolder() const { return folder / "fonts"; }
+
+    // Reads the folder; every fault (no edition.json, a picture that is not a PNG, an unreadable
+    // file) goes to errors and the rest is still read.
+    static Edition Read(const std::filesystem::path& folder, ContentErrors& errors);
+};

@@ -1,0 +1,88 @@
+#include "core/EditionChecker.h"
+
+#include "core/CoreServices.h"
+#include "core/CsvDictionary.h"
+#include "core/GameController.h"
+#include "core/Language.h"
+#include "core/RegionGroup.h"
+#include "core/RegionType.h"
+#include "core/RegionsGenerator.h"
+#include "core/TopicController.h"
+#include "core/TranslationKeys.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/DeviceInfo.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+void CheckTranslationKeys(const RegionsGenerator& generator, ContentErrors& errors) {
+    const CsvDictionary& table = generator.GameStrings();
+    std::size_t languages = generator.OwnedLanguages().size();
+    for (const std::string& key : TranslationKeys::Required()) {
+        const CsvDictionary::Entry* entry = table.FindEntry(key);
+        if (!entry) {
+            errors.Add("text/GenericStrings.txt", -1, 0, "missing the key \"" + key + "\"");
+        } else if (entry->values.size() < languages) {
+            errors.Add("text/GenericStrings.txt", entry->row, static_cast<int>(entry->values.size()) + 1,
+                       "the key \"" + key + "\" has no string in " + generator.OwnedLanguages()[entry->values.size()]->Name());
+        }
+    }
+}
+
+std::string KindName(const RegionsGenerator& g) {
+    const RegionType* type = g.gameRegionType;
+    if (type == &g.state) return "states";
+    if (type == &g.germanState) return "German states";
+    if (type == &g.canton) return "cantons";
+    if (type == &g.provinceTerritory) return "provinces and territories";
+    if (type == &g.autonomousCommunity) return "autonomous communities";
+    if (type == &g.country) return "countries";
+    return "regions";
+}
+
+std::string Summary(const CoreServices& core) {
+    const RegionsGenerator& g = *core.regionsGenerator;
+    std::string languages;
+    for (const auto& language : g.OwnedLanguages()) languages += (languages.empty() ? "" : " ") + language->Name();
+    std::string features;
+    auto feature = [&features](bool on, const char* name) {
+        if (on) features += std::string(features.empty() ? "" : ", ") + name;
+    };
+    feature(RegionsGenerator::containsShields, RegionsGenerator::isSeals ? "seals" : RegionsGenerator::isCoatOfArms ? "coats of arms" : "shields");
+    feature(RegionsGenerator::containsBirds, "birds");
+    feature(RegionsGenerator::containsFlowers, "flowers");
+    feature(RegionsGenerator::containsAttributions, "credits");
+    feature(RegionsGenerator::containsFlagOutlines, "flag outlines");
+    feature(RegionsGenerator::containsShieldOutlines, "shield outlines");
+    feature(RegionsGenerator::isPostalAbbreviations, "postal codes");
+    std::size_t groups = g.regionGroups.size();
+    std::size_t topics = core.gameController->CustomTopics().size();
+    return core.edition.productName + ": " + std::to_string(core.gameController->Regions().size()) + " " + KindName(g) + ", " +
+           std::to_string(groups) + (groups == 1 ? " group, " : " groups, ") + std::to_string(g.OwnedLanguages().size()) +
+           " languages (" + languages + "), " + std::to_string(topics) + " topics" + (features.empty() ? "" : "; " + features);
+}
+}  // namespace
+
+int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
+    // The check must not touch the player's stored settings, nor leave the device renamed.
+    static std::unique_ptr<platform::PreferenceStore> scratch = platform::PreferenceStore::InMemory();
+    scratch->DeleteAll();
+    platform::PreferenceStore::SetCurrent(scratch.get());
+    platform::DeviceInfo saved = platform::DeviceInfo::Current();
+    ContentErrors errors;
+    std::string summary;
+    {
+        engine::Scene scene;
+        CoreServices core;
+        errors = core.Load(folder);
+        CheckTranslationKeys(*core.regionsGenerator, errors);
+        if (errors.Empty()) summary = Summary(core);
+    }
+    platform::DeviceInfo::Current() = saved;
+    if (!errors.Empty()) {
+        out << folder.string() << ": " << errors.Report();
+        return 1;
+    }
+    out << summary << "\n";
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Builds the game's scene: the event system that routes touches, the main canvas and, as the
+// screens come, every screen's objects. The program calls it once after the display is up; the
+// settings carry what the command line chose.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Object;
+}
+
+struct SceneSettings {
+    std::filesystem::path edition;  // empty: the built-in default edition
+    std::string language;           // empty: the stored or the system language
+    // Automatic play and store capture, passed on from the command line.
+    std::string play;
+    std::string capture;
+    std::filesystem::path outputDirectory;
+};
+
+// The objects the program and tests reach directly.
+struct BuiltScene {
+    engine::Object* eventSystem = nullptr;
+    engine::Object* mainCanvas = nullptr;
+    engine::Object* background = nullptr;
+    engine::Object* title = nullptr;
+};
+
+BuiltScene BuildScene(const SceneSettings& settings);

@@ -169,7 +169,8 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; 
 void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !_content) return;
     UpdateBounds();
-    _pointerStartLocal = ViewLocalPoint(eventData.position);
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    _pointerStartLocal = ViewLocalPoint(eventData.pressPosition);
     _contentStartPosition = _content->Transform().AnchoredPosition();
     _dragging = true;
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -30,6 +31,31 @@ std::vector<std::uint64_t> Sprite::TakeReleased() {
 std::vector<std::uint8_t>& Sprite::EditPixels() {
     Pixels();
     return _pixels;
+}
+
+void Sprite::MarkChanged() {
+    ++_version;
+    _fullChangeVersion = _version;
+    _rowChanges.clear();
+}
+
+void Sprite::MarkChanged(int firstRow, int lastRow) {
+    ++_version;
+    constexpr std::size_t Kept = 256;
+    if (_rowChanges.size() == Kept) _rowChanges.erase(_rowChanges.begin());
+    _rowChanges.push_back({_version, std::max(0, firstRow), std::min(_height - 1, lastRow)});
+}
+
+bool Sprite::ChangedRowsSince(std::uint64_t version, int& firstRow, int& lastRow) const {
+    if (version < _fullChangeVersion || _rowChanges.empty() || _rowChanges.front().version > version + 1) return false;
+    firstRow = _height;
+    lastRow = -1;
+    for (const RowChange& c : _rowChanges)
+        if (c.version > version) {
+            firstRow = std::min(firstRow, c.first);
+            lastRow = std::max(lastRow, c.last);
+        }
+    return lastRow >= firstRow;
 }
 
 bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {

@@ -39,7 +39,11 @@ public:
 
     // Pixels to change in place (glyph atlases, composed pictures); call MarkChanged afterwards.
     std::vector<std::uint8_t>& EditPixels();
-    void MarkChanged() { ++_version; }
+    void MarkChanged();
+    // Marks only rows first..last (inclusive) as changed, so renderers upload just those.
+    void MarkChanged(int firstRow, int lastRow);
+    // The rows changed after a version; false when everything must be uploaded again.
+    bool ChangedRowsSince(std::uint64_t version, int& firstRow, int& lastRow) const;
 
     // Ids of sprites freed since the last call; renderers release their textures.
     static std::vector<std::uint64_t> TakeReleased();
@@ -58,6 +62,12 @@ private:
     mutable std::vector<std::uint8_t> _pixels;
     mutable bool _decoded = false;
     std::uint64_t _version = 1;
+    struct RowChange {
+        std::uint64_t version;
+        int first, last;
+    };
+    std::vector<RowChange> _rowChanges;  // the latest partial changes, oldest first
+    std::uint64_t _fullChangeVersion = 1;
 };
 
 // Reads the width and height from a PNG header without decoding; false if it is not a PNG.

@@ -64,6 +64,14 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
     if (cached.texture && cached.version == sprite.Version()) return cached.texture;
     const auto& pixels = sprite.Pixels();
     if (pixels.empty()) return nullptr;
+    int first = 0, last = 0;
+    if (cached.texture && sprite.ChangedRowsSince(cached.version, first, last)) {
+        SDL_Rect rows{0, first, sprite.Width(), last - first + 1};
+        SDL_UpdateTexture(cached.texture, &rows, pixels.data() + static_cast<std::size_t>(first) * sprite.Width() * 4,
+                          sprite.Width() * 4);
+        cached.version = sprite.Version();
+        return cached.texture;
+    }
     if (!cached.texture) {
         cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                            sprite.Width(), sprite.Height());

@@ -59,7 +59,7 @@ const AtlasGlyph& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, int pix
             for (int x = 0; x < bitmap.width; ++x)
                 pixels[(static_cast<std::size_t>(_shelfY + y) * _size + _shelfX + x) * 4 + 3] =
                     bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
-        _picture->MarkChanged();
+        _picture->MarkChanged(_shelfY, _shelfY + bitmap.height - 1);
         float s = static_cast<float>(_size);
         // uv origin bottom-left: the picture's top row is v = 1.
         placed.uv = {_shelfX / s, 1 - (_shelfY + bitmap.height) / s, bitmap.width / s, bitmap.height / s};

@@ -1,22 +1,60 @@
 #include "scene/SceneBuilder.h"
 
+#include "core/AttributionController.h"
+#include "core/CoreServices.h"
+#include "core/Edition.h"
+#include "core/GameController.h"
+#include "core/Language.h"
+#include "core/RegionsGenerator.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scenario/ScenarioDriver.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/Menu.h"
+#include "menus/MenuController.h"
+#include "menus/SettingsMenu.h"
+#include "menus/StartMenu.h"
+#include "platform/DeviceInfo.h"
+#include "scene/BackgroundScene.h"
+#include "scene/FrameScene.h"
+#include "scene/MenuScreens.h"
+#include "scene/StartMenuScene.h"
+#include "ui/SymbolButton.h"
 
 namespace {
-constexpr engine::Color BackgroundColor = engine::Color::FromBytes(38, 84, 124);
 
-engine::Object* Stretched(const std::string& name, engine::Object* parent) {
-    engine::Object* object = engine::Object::CreateRect(name, parent);
-    engine::Transform& t = object->Transform();
-    t.SetAnchors({0, 0}, {1, 1});
-    t.SetSizeDelta({0, 0});
-    t.SetAnchoredPosition({0, 0});
-    return object;
+#ifdef NDEBUG
+constexpr bool IsTestBuild = false;
+#else
+constexpr bool IsTestBuild = true;
+#endif
+
+// The edition is read now and loaded on the first frame by the menu controller.
+void UseEdition(CoreServices& core, const std::filesystem::path& folder) {
+    ContentErrors errors;
+    Edition edition = Edition::Read(folder, errors);
+    if (!errors.Empty()) engine::Log::Error("The edition folder " + folder.string() + " has faults:\n" + errors.Report());
+    platform::DeviceInfo& device = platform::DeviceInfo::Current();
+    if (!edition.productName.empty()) device.productName = edition.productName;
+    if (!edition.identifier.empty()) device.identifier = edition.identifier;
+    core.attributionController->licenceHost = edition.Setting("licenceHost", core.attributionController->licenceHost);
+    core.regionsGenerator->UseEdition(edition);
 }
+
+// The stored or system language, unless the command line asked for one the edition has.
+void ChooseStartLanguage(RegionsGenerator& loader, const std::string& requested) {
+    loader.SelectStartLanguage();
+    if (requested.empty()) return;
+    for (const auto& language : loader.OwnedLanguages())
+        if (language->Name() == requested) {
+            GameController::Instance->SetLanguage(language.get());
+            return;
+        }
+    engine::Log::Warning("The edition has no language \"" + requested + "\"; keeping " +
+                         (GameController::Instance->Language() ? GameController::Instance->Language()->Name() : "none"));
+}
+
 }  // namespace
 
 BuiltScene BuildScene(const SceneSettings& settings) {
@@ -24,21 +62,42 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     built.eventSystem = engine::Object::Create("EventSystem");
     built.eventSystem->AddComponent<engine::ui::EventSystem>();
 
-    built.mainCanvas = engine::Object::CreateRect("MainCanvas");
-    built.mainCanvas->AddComponent<engine::ui::Canvas>();
+    CoreServices core;
+    UseEdition(core, settings.edition);
 
-    built.background = Stretched("background", built.mainCanvas);
-    built.background->AddComponent<engine::ui::Image>()->SetColor(BackgroundColor);
+    BackgroundScene background = BackgroundScene::Build();
+    built.mainCanvas = background.mainCanvas;
+    built.background = background.background;
+    core.gameController->background = background.background;
 
-    built.title = engine::Object::CreateRect("Title", built.mainCanvas);
-    engine::Transform& t = built.title->Transform();
-    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    t.SetSizeDelta({1000, 300});
-    t.SetAnchoredPosition({0, 300});
-    auto* text = built.title->AddComponent<engine::ui::Text>();
-    text->SetText("Geography Quiz");
-    text->SetFontSize(110);
-    text->SetColor(engine::Color::White());
-    (void)settings;
+    MenuScreens screens = MenuScreens::Build();
+    const MenuController::SceneReferences& menus = screens.references;
+    StartMenuScene start =
+        StartMenuScene::Build(*menus.startMenu, screens.ContentArea("StartMenu"), platform::DeviceInfo::Current().productName);
+    built.title = &start.title->GetObject();
+
+    FrameScene frame = FrameScene::Build(IsTestBuild);
+    built.backButton = frame.backButton;
+    built.settingsButton = frame.settingsButton;
+    // The settings menu must see the menu it was opened from before the change begins.
+    SettingsMenu* settingsMenu = menus.settingsMenu;
+    frame.settingsButton->OnClick().Add([settingsMenu] { settingsMenu->UpdateEntryMenu(); });
+
+    MenuController::SceneReferences references = menus;
+    references.backButton = frame.backButton;
+    references.settingsButton = frame.settingsButton;
+    engine::Object* controllerObject = engine::Object::Create("MenuController");
+    built.menuController = controllerObject->AddComponent<MenuController>(references);
+
+    RegionsGenerator* loader = core.regionsGenerator;
+    loader->hooks.UpdateBackgroundSprite = [background](const std::shared_ptr<engine::Sprite>& sprite, int index) mutable {
+        background.UpdateSprite(sprite, index);
+    };
+    loader->hooks.InitializeLanguage = [loader, language = settings.language] { ChooseStartLanguage(*loader, language); };
+
+    engine::ScenarioDriver::SetMenuProvider([] {
+        MenuController* controller = MenuController::Instance;
+        return controller ? controller->MenuName(controller->CurrentMenu()) : std::string("none");
+    });
     return built;
 }

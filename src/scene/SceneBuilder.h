@@ -1,6 +1,8 @@
-// Builds the game's scene: the event system that routes touches, the main canvas and, as the
-// screens come, every screen's objects. The program calls it once after the display is up; the
-// settings carry what the command line chose.
+// Builds the game's scene: the event system that routes touches, the core components with the
+// edition to load, the main canvas with the falling background, one canvas per menu, the corner
+// buttons and the error panel, and the menu controller that loads everything on the first frame
+// and leads to the first menu. The program calls it once after the display is up; the settings
+// carry what the command line chose.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +12,8 @@
 namespace engine {
 class Object;
 }
+class MenuController;
+class SymbolButton;
 
 struct SceneSettings {
     std::filesystem::path edition;  // empty: the built-in default edition
@@ -26,6 +30,9 @@ struct BuiltScene {
     engine::Object* mainCanvas = nullptr;
     engine::Object* background = nullptr;
     engine::Object* title = nullptr;
+    MenuController* menuController = nullptr;
+    SymbolButton* backButton = nullptr;
+    SymbolButton* settingsButton = nullptr;
 };
 
 BuiltScene BuildScene(const SceneSettings& settings);

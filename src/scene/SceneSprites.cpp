@@ -1,0 +1,81 @@
+#include "scene/SceneSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace {
+
+// Coverage of a shape given by its signed distance (negative inside), in pixels, with one pixel
+// of smoothing at the edge.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
+
+std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& name,
+                                      const std::function<float(float x, float y)>& distance) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float alpha = Coverage(distance(x + 0.5f, y + 0.5f));
+            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    return engine::Sprite::FromPixels(width, height, std::move(rgba), name);
+}
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    float vx = bx - ax, vy = by - ay;
+    float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.f, 1.f);
+    float dx = px - (ax + t * vx), dy = py - (ay + t * vy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> SceneSprites::Disc(int size) {
+    float r = size / 2.f;
+    return Paint(size, size, "ui_disc", [r](float x, float y) { return std::hypot(x - r, y - r) - (r - 1); });
+}
+
+std::shared_ptr<engine::Sprite> SceneSprites::BackArrow(int size) {
+    float s = static_cast<float>(size);
+    float stroke = s * 0.06f;
+    // A chevron and its shaft, pointing left, with round ends.
+    return Paint(size, size, "ui_back", [s, stroke](float x, float y) {
+        float tipX = s * 0.22f, midY = s * 0.5f, armX = s * 0.5f, armY = s * 0.27f;
+        float d = std::min({SegmentDistance(x, y, tipX, midY, armX, midY - armY),
+                            SegmentDistance(x, y, tipX, midY, armX, midY + armY),
+                            SegmentDistance(x, y, tipX, midY, s * 0.8f, midY)});
+        return d - stroke;
+    });
+}
+
+std::shared_ptr<engine::Sprite> SceneSprites::Gear(int size) {
+    float s = static_cast<float>(size);
+    float c = s / 2;
+    return Paint(size, size, "ui_gear", [s, c](float x, float y) {
+        float dx = x - c, dy = y - c;
+        float r = std::hypot(dx, dy);
+        float angle = std::atan2(dy, dx);
+        // Eight teeth: the outline swings between the rim and the tooth tips with flat tops.
+        constexpr int teeth = 8;
+        float phase = std::fmod(angle * teeth / (2 * std::numbers::pi_v<float>) + 100.25f, 1.f);
+        float tooth = std::clamp((0.5f - std::abs(phase - 0.5f)) * 4 - 0.5f, 0.f, 1.f);
+        float outer = s * (0.33f + 0.1f * tooth);
+        float ring = std::max(r - outer, s * 0.15f - r);
+        return ring;
+    });
+}
+
+std::shared_ptr<engine::Sprite> SceneSprites::RoundedPanel(int width, int height, int radius) {
+    float w = static_cast<float>(width), h = static_cast<float>(height), rr = static_cast<float>(radius);
+    return Paint(width, height, "ui_panel", [w, h, rr](float x, float y) {
+        float qx = std::abs(x - w / 2) - (w / 2 - rr), qy = std::abs(y - h / 2) - (h / 2 - rr);
+        float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+        return outside + std::min(std::max(qx, qy), 0.f) - rr + 1;
+    });
+}

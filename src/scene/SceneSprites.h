@@ -1,0 +1,18 @@
+// The few pictures of the menu frame that no edition ships: a soft disc behind the corner
+// buttons, the back arrow, the settings gear and a rounded panel. They are drawn once, with
+// smooth edges, at the size they are shown at on a phone.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Sprite;
+}
+
+class SceneSprites {
+public:
+    static std::shared_ptr<engine::Sprite> Disc(int size);
+    static std::shared_ptr<engine::Sprite> BackArrow(int size);
+    static std::shared_ptr<engine::Sprite> Gear(int size);
+    static std::shared_ptr<engine::Sprite> RoundedPanel(int width, int height, int radius);
+};

@@ -66,7 +66,10 @@ void WaitAwaiter::Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::EndOfFrame); }
+void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    Suspend(h, WaitKind::EndOfFrame);
+    if (RoutineScheduler* scheduler = StateOf(h).scheduler) ++scheduler->_endOfFrameWaiting;
+}
 
 void WaitSeconds::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
     Suspend(h, WaitKind::Seconds);
@@ -103,9 +106,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     state->root = handle;
     state->leaf = handle;
     state->owner = owner;
+    state->scheduler = this;
     handle.promise().state = state.get();
     _routines.push_back(state);
-    Resume(state);
+    Resume(*state);
     return RoutineHandle(state);
 }
 
@@ -121,17 +125,19 @@ void RoutineScheduler::Destroy(RoutineState& s) {
     s.condition = nullptr;
     s.waitingFor.reset();
     _needsCompact = true;
+    _ended = true;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
-    RoutineState& s = *keep;
+void RoutineScheduler::Resume(RoutineState& s) {
     if (s.done || !s.leaf) return;
     s.wait = WaitKind::None;
-    s.condition = nullptr;
-    s.waitingFor.reset();
+    if (s.condition) s.condition = nullptr;
+    if (s.waitingFor) s.waitingFor.reset();
     s.resuming = true;
+    ++_resumeDepth;
     auto leaf = s.leaf;  // the handle may be replaced while it runs
     leaf.resume();
+    --_resumeDepth;
     s.resuming = false;
     if (s.done || s.stopRequested) Destroy(s);
 }
@@ -148,10 +154,8 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    for (std::size_t i = 0; i < _routines.size(); ++i) {
-        auto state = _routines[i];
-        if (state->owner == owner) Stop(RoutineHandle(state));
-    }
+    for (std::size_t i = 0; i < _routines.size(); ++i)
+        if (_routines[i]->owner == owner && !_routines[i]->done) Stop(RoutineHandle(_routines[i]));
 }
 
 void RoutineScheduler::StopAll() {
@@ -172,37 +176,39 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
 
 void RoutineScheduler::RunFrame() {
     // Routines started during this pass run their first step at once and wait for a later frame.
+    // States stay in the list (and alive) until Compact, which never runs while a routine does.
     std::size_t count = _routines.size();
+    _ended = false;
     for (std::size_t i = 0; i < count; ++i) {
-        auto state = _routines[i];
-        if (!state->done && Ready(*state)) Resume(state);
+        RoutineState& state = *_routines[i];
+        if (!state.done && Ready(state)) Resume(state);
     }
     // A routine waiting for one that ended later in the pass goes on in this frame too, so that
     // the order in which routines were started does not decide when a waiter continues.
-    for (bool resumed = true; resumed;) {
-        resumed = false;
+    while (_ended) {
+        _ended = false;
         for (std::size_t i = 0; i < count; ++i) {
-            auto state = _routines[i];
-            if (!state->done && state->wait == WaitKind::Routine && Ready(*state)) {
-                Resume(state);
-                resumed = true;
-            }
+            RoutineState& state = *_routines[i];
+            if (!state.done && state.wait == WaitKind::Routine && Ready(state)) Resume(state);
         }
     }
     Compact();
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto state = _routines[i];
-        if (!state->done && state->wait == WaitKind::EndOfFrame) Resume(state);
+    if (_endOfFrameWaiting > 0) {
+        _endOfFrameWaiting = 0;
+        std::size_t count = _routines.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineState& state = *_routines[i];
+            if (!state.done && state.wait == WaitKind::EndOfFrame) Resume(state);
+        }
     }
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (!_needsCompact) return;
+    if (!_needsCompact || _resumeDepth > 0) return;
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
     _needsCompact = false;
 }

@@ -33,6 +33,7 @@ struct RoutineState {
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;  // the innermost frame, resumed when the wait is over
     Component* owner = nullptr;
+    RoutineScheduler* scheduler = nullptr;
     WaitKind wait = WaitKind::None;
     double resumeAt = 0;
     long long yieldedFrame = -1;
@@ -169,13 +170,17 @@ public:
     std::size_t RunningCount() const;
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    friend struct EndOfFrame;
+    void Resume(RoutineState& state);
     void Destroy(RoutineState& state);
     void Compact();
     bool Ready(const RoutineState& state) const;
 
     std::vector<std::shared_ptr<RoutineState>> _routines;
     bool _needsCompact = false;
+    bool _ended = false;                   // a routine ended since the pass began
+    int _resumeDepth = 0;                  // the list is only compacted when no routine runs
+    std::size_t _endOfFrameWaiting = 0;    // waits for the end of the frame since the last one
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ std::vector<std::string> Names(const Object* parent) {
 
 class ObjectTest : public SteppedScene {
 protected:
+    ~ObjectTest() override { DestroyEverything(); }
     Trace trace;
 
     Trace Take() { return std::exchange(trace, {}); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -27,6 +28,15 @@ protected:
             scene.Update(FrameSeconds);
             scene.EndFrame();
         }
+    }
+
+    // Destroys every object now. Fixtures whose components write into the fixture's own members
+    // on OnDisable or OnDestroy call it from their destructor, while those members still exist.
+    void DestroyEverything() {
+        std::vector<engine::Object*> roots;
+        for (const auto& root : scene.Roots()) roots.push_back(root.get());
+        for (engine::Object* root : roots) engine::Object::Destroy(root);
+        scene.EndFrame();
     }
 
     std::vector<std::string> Logged(engine::LogType type) const {

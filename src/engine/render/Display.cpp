@@ -64,14 +64,14 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     auto state = std::make_unique<State>();
     state->options = options;
     state->headless = options.headless;
-    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) {
-        if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && !(options.headless && options.software)) {
+        if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         state->ownsVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!state->ownsVideo) Log::Warning(std::string("No video driver: ") + SDL_GetError());
     }
     bool haveVideo = SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO;
     if (options.headless) {
-        if (haveVideo) OpenWindowRenderer(*state, SDL_WINDOW_OPENGL, options.width, options.height, true);
+        if (haveVideo && !options.software) OpenWindowRenderer(*state, SDL_WINDOW_OPENGL, options.width, options.height, true);
         if (!state->sdlRenderer) {
             state->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ABGR8888);
             if (state->surface) state->sdlRenderer = SDL_CreateSoftwareRenderer(state->surface);

@@ -25,6 +25,8 @@ struct DisplayOptions {
     Rect safeArea{0, 0, 1080, 2340};  // pixels, origin bottom-left
     std::string title = "Geography Quiz";
     Color background = Color::Black();
+    // Headless only: skip the OpenGL renderer and draw with SDL's software renderer.
+    bool software = false;
 };
 
 class Display {

@@ -60,7 +60,7 @@ Image* AddImage(Object* o, Color color, std::shared_ptr<Sprite> sprite = nullptr
                                          << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
-class DrawingTest : public SteppedScene {
+class DrawingTest : public SteppedScene, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         DisplayOptions options;
@@ -68,9 +68,11 @@ protected:
         options.width = Width;
         options.height = Height;
         options.safeArea = {0, 0, Width, Height};
+        options.software = GetParam();
         std::string error;
         display = Display::Create(options, &error);
         ASSERT_TRUE(display) << error;
+        ASSERT_EQ(display->RendererName(), GetParam() ? "software" : "opengl");
         root = Object::CreateRect("Canvas");
         canvas = root->AddComponent<Canvas>();
         Object* background = Object::CreateRect("Background", root);
@@ -88,7 +90,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
+TEST_P(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
     // Given a scene of images, a text, a mask, a grid and a progress circle
     AddImage(Place("Red", root, {150, 150}, {200, 200}), Color(1, 0, 0));
     Object* rotated = Place("Rotated", root, {500, 150}, {200, 200});
@@ -129,7 +131,7 @@ TEST_F(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
     outline->SetEffectDistance({20, 20});
 
     // When it is drawn headless
-    auto file = std::filesystem::current_path() / "ui-demo.png";
+    auto file = std::filesystem::current_path() / (GetParam() ? "ui-demo-software.png" : "ui-demo.png");
     ASSERT_TRUE(display->SaveScreenshot(file));
     EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
 
@@ -168,7 +170,7 @@ TEST_F(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
     EXPECT_TRUE(Near(Probe(800 - 110, 1500 - 110), {0, 0, 0}));
 }
 
-TEST_F(DrawingTest, HiddenFadedAndSortedCanvasesDrawInOrder) {
+TEST_P(DrawingTest, HiddenFadedAndSortedCanvasesDrawInOrder) {
     // Given a front canvas over the main one, an inactive element and a faded group
     Object* front = Object::CreateRect("Front");
     front->AddComponent<Canvas>()->SetSortingOrder(5);
@@ -195,7 +197,7 @@ TEST_F(DrawingTest, HiddenFadedAndSortedCanvasesDrawInOrder) {
     EXPECT_TRUE(Near(Probe(100, 100), {1, 0, 0}));
 }
 
-TEST_F(DrawingTest, RawImageShowsWhatWasDrawnIntoARenderTexture) {
+TEST_P(DrawingTest, RawImageShowsWhatWasDrawnIntoARenderTexture) {
     // Given a render texture that a green sub-tree was drawn into
     Object* source = Object::CreateRect("Source");
     source->SetActive(true);
@@ -216,7 +218,7 @@ TEST_F(DrawingTest, RawImageShowsWhatWasDrawnIntoARenderTexture) {
     EXPECT_TRUE(Near(Probe(350, 300), Background));
 }
 
-TEST_F(DrawingTest, CanvasFollowsTheScreenSize) {
+TEST_P(DrawingTest, CanvasFollowsTheScreenSize) {
     // Given the canvas on a screen of the display's size
     Vector2 size = root->Transform().Size();
     EXPECT_FLOAT_EQ(size.x, 1125);
@@ -231,3 +233,35 @@ TEST_F(DrawingTest, CanvasFollowsTheScreenSize) {
     EXPECT_NEAR(root->Transform().Position().x, 1125 / 2.f, 0.01);
     Screen::Set(Width, Height, 420, Rect{0, 0, Width, Height});
 }
+
+TEST_P(DrawingTest, SlicedBordersKeepTheirSizeAndTheCutoffHidesFaintPixels) {
+    // Given an 8 x 8 picture with a 2-pixel red frame around white, sliced at 2 pixels
+    std::vector<std::uint8_t> px(8 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (x < 2 || y < 2 || x >= 6 || y >= 6) px[(y * 8 + x) * 4 + 1] = px[(y * 8 + x) * 4 + 2] = 0;
+    auto framed = Sprite::FromPixels(8, 8, std::move(px), "framed");
+    auto* sliced = AddImage(Place("Sliced", root, {400, 300}, {600, 200}), Color::White(), framed);
+    sliced->SetType(ImageType::Sliced);
+    sliced->SetSliceBorder({2, 2, 2, 2});
+    sliced->SetPixelsPerUnit(0.1f);  // a sprite pixel is ten units
+
+    // and a picture that is faint (alpha 0.3) everywhere, drawn with a cut-off of 0.5
+    auto* faint = AddImage(Place("Faint", root, {900, 300}, {100, 100}), Color(0, 0, 0), Plain(Color(1, 1, 1, 0.3f)));
+    faint->SetAlphaCutoff(0.5f);
+
+    // Then the frame is 20 units wide however wide the image, and the centre stretches
+    EXPECT_TRUE(Near(Probe(110, 300), {1, 0, 0}));
+    EXPECT_TRUE(Near(Probe(400, 210), {1, 0, 0}));
+    EXPECT_TRUE(Near(Probe(260, 300), {1, 1, 1}));
+    EXPECT_TRUE(Near(Probe(400, 300), {1, 1, 1}));
+    EXPECT_TRUE(Near(Probe(690, 300), {1, 0, 0}));
+    // and the faint picture does not show at all
+    EXPECT_TRUE(Near(Probe(900, 300), Background));
+    faint->SetAlphaCutoff(0);
+    Step();
+    EXPECT_FALSE(Near(Probe(900, 300), Background, 0.02f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DrawingTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "OpenGL"; });

@@ -1,6 +1,7 @@
 // An on-screen panel for test builds that collects every error and exception of the engine's
 // log as rich text: messages at full opacity, each exception's stack trace dimmed and indented
-// below it. The panel stays hidden until the first exception.
+// below it. The panel stays hidden until the first exception; the display itself sits outside the
+// panel, so that it keeps listening while the panel is hidden.
 #pragma once
 
 #include <string>

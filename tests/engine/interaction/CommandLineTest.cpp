@@ -1,0 +1,75 @@
+// The program's command line, run as a player or a test script would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+Result RunProgram(const std::string& arguments) {
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
+                          GEOQUIZ_BINARY + "' " + arguments + " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() : data(std::filesystem::temp_directory_path() / ("geoquiz-cli-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(data);
+    }
+    ~CommandLineTest() override { std::filesystem::remove_all(data); }
+    std::string DataDir() const { return " --data-dir '" + data.string() + "'"; }
+    std::filesystem::path data;
+};
+
+}  // namespace
+
+TEST_F(CommandLineTest, MistakesExitWithTwoAndTheUsage) {
+    const char* cases[] = {"--bogus", "--frames", "--frames many", "--device watch", "--capture movie", "extra"};
+    for (const char* arguments : cases) {
+        Result r = RunProgram(arguments);
+        EXPECT_EQ(r.exitCode, 2) << arguments;
+        EXPECT_NE(r.output.find("Usage: geoquiz"), std::string::npos) << arguments;
+    }
+    Result help = RunProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--check-edition DIR"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AHeadlessRunOfSomeFramesEndsCleanlyAndWritesItsScreenshot) {
+    std::filesystem::path shot = data / "last.png";
+    Result r = RunProgram("--headless --frames 3 --device tablet --screenshot '" + shot.string() + "'" + DataDir());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+    EXPECT_TRUE(std::filesystem::exists(data / "preferences.sqlite"));
+}
+
+TEST_F(CommandLineTest, AScriptSetsTheExitCodeAndNamesTheFailingLine) {
+    std::filesystem::path good = data / "good.txt", bad = data / "bad.txt";
+    std::ofstream(good) << "wait 0.1\nset-pref Sound int 1\nexpect-pref Sound 1\n";
+    std::ofstream(bad) << "wait 0.1\n\nexpect-text no text says this\n";
+    Result passed = RunProgram("--headless --script '" + good.string() + "'" + DataDir());
+    EXPECT_EQ(passed.exitCode, 0) << passed.output;
+    Result failed = RunProgram("--headless --script '" + bad.string() + "'" + DataDir());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find(bad.string() + ":3: a visible text containing \"no text says this\"; seen: "), std::string::npos) << failed.output;
+}

@@ -13,6 +13,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "platform/DeviceInfo.h"
+#include "quiz/GameMode.h"
+#include "quiz/QuizSettings.h"
 
 namespace engine {
 class Object;
@@ -62,6 +64,10 @@ public:
     Topic* MapLocation() const;
 
     // The two modes, compared by address, and the choices of the next run.
+    const GameMode* StandardGameMode() const { return &_standardGameMode; }
+    const GameMode* CustomGameMode() const { return &_customGameMode; }
+    ::QuizSettings& QuizSettings() { return _quizSettings; }
+    const ::QuizSettings& QuizSettings() const { return _quizSettings; }
     IQuiz* LocationQuiz() const { return _locatonQuiz; }
     IQuiz* MultipleChoiceQuiz() const { return _mulitpleChoiceQuiz; }
     void SetQuizzes(IQuiz* locationQuiz, IQuiz* multipleChoiceQuiz) {
@@ -120,6 +126,9 @@ private:
     std::vector<Topic*> _standardTopics;
     std::vector<Topic*> _customTopics;
     bool _isGlobe = false;
+    GameMode _standardGameMode{GameMode::StandardId};
+    GameMode _customGameMode{GameMode::CustomId};
+    ::QuizSettings _quizSettings;
     IQuiz* _locatonQuiz = nullptr;
     IQuiz* _mulitpleChoiceQuiz = nullptr;
     std::optional<bool> _enableSelectRegionGroupMenu;

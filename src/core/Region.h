@@ -16,6 +16,7 @@ class Object;
 class Sprite;
 }
 class MapCoordinate;
+class RegionScore;
 class RegionType;
 class Topic;
 
@@ -38,6 +39,8 @@ public:
     const std::string& Code() const { return _code; }
     const RegionType* regionType = nullptr;
     // The region's statistics for the current topic pair join here (RegionScore, ReplaceRegionScore).
+    std::shared_ptr<::RegionScore> RegionScore;
+    void ReplaceRegionScore(const Topic* questionTopic, const Topic* answerTopic);
     bool IsSmall = false;
     int Difficulty = 0;
     std::string RedHerringCode;

@@ -43,5 +43,5 @@ bool RegionGroup::AreLevelsAdditive() {
 }
 
 void RegionGroup::Initialize() {
-    // The difficulty buckets and both level series are built here once the levels exist.
+    InitializeLevelSeries();
 }

@@ -16,13 +16,17 @@
 namespace engine {
 class Sprite;
 }
+class LevelSeries;
 class Region;
+struct ContentError;
 
 class RegionGroup {
 public:
     RegionGroup(std::string id, std::vector<Region*> regions);
 
     // The level series join here: LevelSeries and RandomLevelSeries, built by Initialize.
+    ::LevelSeries* LevelSeries() const { return _levelSeries.get(); }
+    ::LevelSeries* RandomLevelSeries() const { return _randomLevelSeries.get(); }
 
     std::vector<Region*>& Regions() { return _regions; }
     const std::vector<Region*>& Regions() const { return _regions; }
@@ -59,6 +63,21 @@ public:
     // Builds the group's levels; called once per group after IsAllRegions and Index are set.
     void Initialize();
 
+    // Difficulty buckets, easiest first, and the level series built from them.
+    using Buckets = std::vector<std::vector<Region*>>;
+    // By population, five or ten regions first and five a level after that.
+    Buckets GenerateRegionsByDifficulty();
+    // By the difficulty column: bucket n holds the regions of difficulty n. A gap in the
+    // difficulties is a content error; the regions after it still get levels.
+    Buckets GenerateAllRegionsByDifficulty(std::vector<ContentError>* errors = nullptr) const;
+    // The buckets followed by one bucket of all their regions, so the last level asks every region.
+    static Buckets GenerateFinalDifficulty(Buckets buckets);
+    void CreateLevelSeries(Buckets buckets);
+    void CreateRandomLevelSeries();
+    void InitializeLevelSeries();
+    // Best known first; ties put regions before country parts, then order by code.
+    void SortRegionsByFractionCorrect();
+
 private:
     std::vector<Region*> _regions;
     std::string _id;
@@ -74,4 +93,6 @@ private:
     std::vector<int> _borderIndexes;
     std::optional<bool> _useAutoDefinedLevels;
     // Shared so that this header needs no complete level series.
+    std::shared_ptr<::LevelSeries> _levelSeries;
+    std::shared_ptr<::LevelSeries> _randomLevelSeries;
 };

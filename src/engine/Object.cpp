@@ -86,7 +86,7 @@ void Object::RemoveComponent(Component* component) {
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (parent == _parent) return;
-    assert(!parent || !parent->IsChildOf(*this));
+    assert(parent != this && (!parent || !parent->IsChildOf(*this)));
     Vector3 world = _transform.Position();
     Quaternion worldRotation = _transform.Rotation();
     Vector3 worldScale = _transform.LossyScale();
@@ -174,6 +174,9 @@ std::string Object::Path() const {
 }
 
 Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, std::vector<Component*>& created) {
+    // Taken first: a copy placed inside the original must not be copied again.
+    std::vector<const Object*> children;
+    for (auto& child : original._children) children.push_back(child.get());
     Object* copy = Create(original._name, parent);
     copy->_tag = original._tag;
     copy->_activeSelf = original._activeSelf;
@@ -194,7 +197,7 @@ Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, 
         map.Add(component.get(), raw);
         created.push_back(raw);
     }
-    for (auto& child : original._children) CopyTree(*child, copy, map, created);
+    for (const Object* child : children) CopyTree(*child, copy, map, created);
     return copy;
 }
 

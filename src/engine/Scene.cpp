@@ -123,10 +123,18 @@ void Scene::DestroyPending() {
             if (other != object && object->IsChildOf(*other)) inner = true;
         if (!inner) outermost.push_back(object);
     }
+    // Taken out of the tree first, so that nothing freed meanwhile sees a half-changed list.
+    std::vector<std::unique_ptr<Object>> removed;
     for (Object* object : outermost) {
         auto& siblings = SiblingsOf(object->Parent());
-        std::erase_if(siblings, [object](const std::unique_ptr<Object>& o) { return o.get() == object; });
+        for (auto it = siblings.begin(); it != siblings.end(); ++it)
+            if (it->get() == object) {
+                removed.push_back(std::move(*it));
+                siblings.erase(it);
+                break;
+            }
     }
+    removed.clear();
 }
 
 }  // namespace engine

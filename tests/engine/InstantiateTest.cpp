@@ -102,3 +102,12 @@ TEST_F(InstantiateTest, AComponentThatCannotBeCopiedIsLeftOutWithAnError) {
     EXPECT_NE(copy->GetComponent<Card>(), nullptr);
     EXPECT_EQ(Logged(LogType::Error).size(), 1u);
 }
+
+TEST_F(InstantiateTest, ACopyPlacedInsideItsOriginalIsCopiedOnce) {
+    cardTemplate->SetActive(true);
+    Object* copy = Object::Instantiate(*cardTemplate, cardTemplate);
+    EXPECT_EQ(copy->Parent(), cardTemplate);
+    ASSERT_EQ(cardTemplate->ChildCount(), 2);
+    EXPECT_EQ(copy->ChildCount(), 1);
+    EXPECT_EQ(copy->GetComponent<Card>()->labelObject, copy->FindChild("Label"));
+}

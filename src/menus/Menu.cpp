@@ -4,6 +4,7 @@
 #include "core/GameTranslations.h"
 #include "core/RegionsGenerator.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -90,11 +91,16 @@ engine::Routine Menu::FadeOutClickedButton(engine::ui::Button* clickedButton, bo
 engine::Routine Menu::FadeInPrimaryButtons() {
     // A copy: a listener of the entry may replace the list while the buttons fade in.
     std::vector<engine::ui::Button*> buttons = PrimaryButtons;
+    // Each pause ends a fade and a pause after the previous button appeared, not after a wait
+    // rounded up to whole frames, so the buttons keep their rhythm at any frame rate.
+    double due = engine::Time::TimeSinceStart();
+    float step = 1 / ::MenuButtonFade::FadeInSpeed + PrimaryButtonPause;
     for (engine::ui::Button* button : buttons) {
         if (!button) continue;
         button->GetObject().SetActive(true);
         co_await MenuButtonFade(&button->GetObject(), true, true);
-        co_await engine::WaitSeconds{PrimaryButtonPause};
+        due += step;
+        co_await engine::WaitUntil{[due] { return engine::Time::TimeSinceStart() + 1e-6 >= due; }};
     }
 }
 

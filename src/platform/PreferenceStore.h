@@ -25,6 +25,9 @@ public:
 
     virtual ~PreferenceStore() = default;
 
+    // Reading a key stored as another type converts: a float read as int is truncated towards
+    // zero, a number read as string gives its text, a string read as a number gives that number
+    // when the whole text is one and the default otherwise.
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;

@@ -252,6 +252,28 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
+TEST_F(PreferenceStoreTest, AFileLockedByAnotherProgramIsLeftAloneAndTheRunUsesMemory) {
+    { PreferenceStore::Open(file)->SetInt("levelLimit", 7); }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                   "UPDATE preferences SET value = 8 WHERE key = 'levelLimit';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("written meanwhile", 1);
+    EXPECT_TRUE(SetAside(directory.Path()).empty());
+    EXPECT_EQ(errors.Messages().size(), 1u);
+    EXPECT_EQ(store->GetInt("written meanwhile"), 1);
+
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("levelLimit"), 7);
+}
+
 TEST_F(PreferenceStoreTest, AStaleJournalOfADamagedFileIsNotReplayedIntoTheFreshStore) {
     FillStore(file);
     WriteFile(file.string() + "-wal", std::string(5000, '\x37'));

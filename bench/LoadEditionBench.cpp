@@ -127,10 +127,16 @@ void Measure(const char* label, const fs::path& edition, int runs) {
             regions = core.regionsGenerator->regionsDict.size();
         },
         runs);
+    double folder = TimeMilliseconds(
+        [&] {
+            ContentErrors errors;
+            Edition::Read(edition, errors);
+        },
+        runs);
     std::size_t cells = 0;
     double bound = TimeMilliseconds([&] { cells = ReadAndSplit(edition); }, runs);
-    std::printf("%-22s %4zu regions  load median %8.3f ms  read+split median %7.3f ms (%zu cells)  ratio %5.1fx%s\n", label, regions, load,
-                bound, cells, load / bound, ok ? "" : "  (content errors!)");
+    std::printf("%-22s %4zu regions  load median %7.3f ms (folder read %6.3f ms)  read+split text median %6.3f ms (%zu cells)  ratio %5.1fx%s\n",
+                label, regions, load, folder, bound, cells, load / bound, ok ? "" : "  (content errors!)");
 }
 }  // namespace
 

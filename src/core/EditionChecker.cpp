@@ -71,6 +71,8 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
     platform::DeviceInfo saved = platform::DeviceInfo::Current();
     ContentErrors errors;
     std::string summary;
+    // The report below says everything; the load's own log lines would only repeat it.
+    engine::Log::SetEcho(false);
     {
         engine::Scene scene;
         CoreServices core;
@@ -78,6 +80,7 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
         CheckTranslationKeys(*core.regionsGenerator, errors);
         if (errors.Empty()) summary = Summary(core);
     }
+    engine::Log::SetEcho(true);
     platform::DeviceInfo::Current() = saved;
     if (!errors.Empty()) {
         out << folder.string() << ": " << errors.Report();

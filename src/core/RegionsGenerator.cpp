@@ -44,8 +44,9 @@ void RegionsGenerator::ResetEditionFlags() {
     containsAutonomousCommunities = containsCountries = specifyUNmembership = false;
 }
 
-void RegionsGenerator::UseEdition(const Edition& edition) {
-    objs = edition.assets;
+void RegionsGenerator::UseEdition(Edition& edition) {
+    objs = std::move(edition.assets);
+    edition.assets.clear();
     genericStringsCSV = edition.genericStrings;
 }
 

@@ -74,8 +74,8 @@ public:
     engine::Object* QuestionOptionBirds = nullptr;
     engine::Object* QuestionOptionFlowers = nullptr;
 
-    // Gives objs and the translation table from a read edition folder.
-    void UseEdition(const Edition& edition);
+    // Takes objs and the translation table from a read edition folder (its assets move here).
+    void UseEdition(Edition& edition);
 
     // The whole load; the result is empty when the edition loaded.
     ContentErrors InitializeRegionData();

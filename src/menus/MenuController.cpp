@@ -99,7 +99,8 @@ void MenuController::Start() {
     if (GameController::Instance) GameController::Instance->Initialize();
     if (RegionsGenerator::Instance) _loadErrors = RegionsGenerator::Instance->InitializeRegionData();
     if (!_loadErrors.Empty()) {
-        engine::Log::Error("The edition could not be loaded:\n" + _loadErrors.Report());
+        // The loader has logged every fault; an exception makes the error panel of test builds show them.
+        engine::Log::Exception("No menu can be shown without the edition's content.");
         OnLoadFailed.Invoke(_loadErrors);
         return;
     }

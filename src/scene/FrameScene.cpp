@@ -47,11 +47,17 @@ FrameScene FrameScene::Build(bool withErrorPanel) {
     if (withErrorPanel) {
         scene.errorCanvas = engine::Object::CreateRect("ErrorCanvas");
         scene.errorCanvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(ErrorCanvasOrder);
-        engine::Object* panel = SceneLayout::Anchored("ErrorPanel", scene.errorCanvas, {0.5f, 1.f}, {1085, 900}, {0, -500});
-        SceneLayout::AddImage(panel, SceneSprites::RoundedPanel(1085, 900, 40), engine::Color{0.08f, 0.08f, 0.1f, 0.88f});
+        engine::Object* panel = SceneLayout::Stretched("ErrorPanel", scene.errorCanvas);
+        panel->Transform().SetSizeDelta({-40, -40});
+        engine::ui::Image* back =
+            SceneLayout::AddImage(panel, SceneSprites::RoundedPanel(128, 128, 40), engine::Color{0.08f, 0.08f, 0.1f, 0.9f});
+        back->SetType(engine::ui::ImageType::Sliced);
+        back->SetSliceBorder({44, 44, 44, 44});
         engine::Object* textObject = SceneLayout::Stretched("ErrorText", panel);
         textObject->Transform().SetSizeDelta({-60, -60});
         engine::ui::Text* text = SceneLayout::AddText(textObject, "", 30, engine::Color{1, 0.55f, 0.5f, 1});
+        text->SetAutoSize(true);
+        text->SetFontSizeRange(14, 30);
         text->SetAlignment(engine::ui::TextAlignment::TopLeft);
         text->SetRaycastTarget(false);
         scene.errorDisplay = scene.errorCanvas->AddComponent<ErrorDisplay>(panel, text);

@@ -70,8 +70,9 @@ TEST_F(EventSystemTest, TransparentPixelsBelowTheThresholdFallThroughToTheElemen
 }
 
 TEST_F(EventSystemTest, CanvasesAndGroupsThatTakeNoTouchesLetThemThrough) {
-    // Given a button, covered by a canvas whose ray caster is off, and by a group that blocks no touches
-    int under = 0, offCanvas = 0, inGroup = 0;
+    // Given a button, covered by a canvas whose ray caster is off, a disabled canvas, and a group
+    // that blocks no touches
+    int under = 0, offCanvas = 0, inGroup = 0, disabledCanvas = 0;
     NewButton("Under", {500, 500}, {600, 600}, under);
     Object* silent = NewCanvas("Silent", 1);
     silent->GetComponent<Canvas>()->SetRaycasterEnabled(false);
@@ -79,16 +80,19 @@ TEST_F(EventSystemTest, CanvasesAndGroupsThatTakeNoTouchesLetThemThrough) {
     Object* groupRoot = Rect("Group", {0, 0}, {2000, 2000}, canvas);
     groupRoot->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     NewButton("InGroup", {600, 600}, {200, 200}, inGroup, groupRoot);
+    Object* off = NewCanvas("Off", 2);
+    NewButton("OnDisabledCanvas", {700, 300}, {100, 100}, disabledCanvas, off);
+    off->GetComponent<Canvas>()->SetEnabled(false);
     Frame();
 
-    // When the player taps both covered places
+    // When the player taps the three covered places
     Tap({400, 400});
     Tap({600, 600});
+    Tap({700, 300});
 
-    // Then both reach the button underneath
-    EXPECT_EQ(under, 2);
-    EXPECT_EQ(offCanvas, 0);
-    EXPECT_EQ(inGroup, 0);
+    // Then all reach the button underneath
+    EXPECT_EQ(under, 3);
+    EXPECT_EQ(offCanvas + inGroup + disabledCanvas, 0);
 }
 
 TEST_F(EventSystemTest, MaskedOutPartsOfAnElementTakeNoTouch) {

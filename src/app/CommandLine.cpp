@@ -35,7 +35,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         bool known = false;
         for (const std::string& name : withValue) known = known || name == option;
         if (!known) return fail("unknown option \"" + option + "\"");
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with("--"))
             return fail("option " + option + " needs a value");
         const std::string& value = arguments[++i];
         if (option == "--edition") line.edition = value;

@@ -56,8 +56,12 @@ int main(int argc, char** argv) {
     }
     if (!options.checkEdition.empty()) return CheckEdition(options.checkEdition, std::cout);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // A window or an endless headless run ends its frame loop cleanly on Ctrl-C; a script keeps
+    // the default, which stops it at once.
+    if (options.script.empty()) {
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
 
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
     device.ReadSystem();

@@ -43,7 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(CommandLineTest, MistakesExitWithTwoAndTheUsage) {
-    const char* cases[] = {"--bogus", "--frames", "--frames many", "--device watch", "--capture movie", "extra"};
+    const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie", "extra"};
     for (const char* arguments : cases) {
         Result r = RunProgram(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments;

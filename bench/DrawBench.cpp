@@ -48,54 +48,65 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Milliseconds per frame; every frame waits for the renderer to finish (one pixel read back).
-template <typename F>
-double TimeFrames(SDL_Renderer* sdl, F&& drawFrame) {
-    std::vector<double> times;
-    for (int i = 0; i < Frames + WarmUp; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        drawFrame();
-        SDL_Rect one{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-        auto end = std::chrono::steady_clock::now();
-        if (i >= WarmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return Median(times);
+// Waits until the renderer has finished the frame (one pixel read back) so GPU time counts.
+void Finish(SDL_Renderer* sdl) {
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
 }
 
-// The same triangles as the engine draws, straight through SDL.
-double BareLoop(SDL_Renderer* sdl, const std::vector<Mesh>& meshes, float unitScale) {
-    std::unordered_map<std::uint64_t, SDL_Texture*> textures;
-    struct Batch { SDL_Texture* texture; std::vector<SDL_Vertex> vertices; std::vector<int> indices; };
-    std::vector<Batch> batches;
-    for (const Mesh& mesh : meshes) {
-        Batch batch{nullptr, {}, mesh.indices};
-        if (const Sprite* sprite = mesh.texture.sprite) {
-            SDL_Texture*& t = textures[sprite->Id()];
-            if (!t) {
-                t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
+// The same triangles as the engine draws, uploaded once, drawn straight through SDL.
+class BareLoop {
+public:
+    BareLoop(SDL_Renderer* sdl, const std::vector<Mesh>& meshes, float unitScale) : _sdl(sdl) {
+        for (const Mesh& mesh : meshes) {
+            Batch batch{nullptr, {}, mesh.indices};
+            if (const Sprite* sprite = mesh.texture.sprite) {
+                SDL_Texture*& t = _textures[sprite->Id()];
+                if (!t) {
+                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
+                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
+                }
+                batch.texture = t;
             }
-            batch.texture = t;
+            for (const Vertex& v : mesh.vertices)
+                batch.vertices.push_back({{v.position.x * unitScale, Height - v.position.y * unitScale},
+                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
+                                          {v.uv.x, v.uv.y}});
+            _batches.push_back(std::move(batch));
         }
-        for (const Vertex& v : mesh.vertices)
-            batch.vertices.push_back({{v.position.x * unitScale, Height - v.position.y * unitScale},
-                                      {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                      {v.uv.x, v.uv.y}});
-        batches.push_back(std::move(batch));
     }
-    double ms = TimeFrames(sdl, [&] {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const Batch& b : batches)
-            SDL_RenderGeometry(sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+    ~BareLoop() {
+        for (auto& [id, t] : _textures) SDL_DestroyTexture(t);
+    }
+    void DrawFrame() {
+        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_sdl);
+        for (const Batch& b : _batches)
+            SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
                                static_cast<int>(b.indices.size()));
-        SDL_RenderFlush(sdl);
-    });
-    for (auto& [id, t] : textures) SDL_DestroyTexture(t);
-    return ms;
+        SDL_RenderFlush(_sdl);
+    }
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    SDL_Renderer* _sdl;
+    std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
+    std::vector<Batch> _batches;
+};
+
+template <typename F>
+double Milliseconds(SDL_Renderer* sdl, F&& drawFrame) {
+    auto start = std::chrono::steady_clock::now();
+    drawFrame();
+    Finish(sdl);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::shared_ptr<Sprite> Disc() {
@@ -112,27 +123,38 @@ std::shared_ptr<Sprite> Disc() {
 void Report(const char* name, Display& display, Object& root) {
     auto& renderer = static_cast<SdlRenderer&>(display.GetRenderer());
     SDL_Renderer* sdl = renderer.Native();
-    double engineMs = TimeFrames(sdl, [&] { display.DrawFrame(); });
+    display.DrawFrame();  // decodes, lays out and uploads once
     RecordingRenderer recorder;
     auto* canvas = root.GetComponent<ui::Canvas>();
     recorder.SetUnitScale(canvas->ScaleFactor());
     CanvasDrawer::DrawCanvas(recorder, *canvas);
     std::size_t triangles = 0;
     for (const Mesh& m : recorder.meshes) triangles += m.indices.size() / 3;
-    double bareMs = BareLoop(sdl, recorder.meshes, canvas->ScaleFactor());
+    BareLoop bare(sdl, recorder.meshes, canvas->ScaleFactor());
+    // Interleaved, so that the shared machine's load falls on both alike.
+    std::vector<double> engineTimes, bareTimes;
+    for (int i = 0; i < Frames + WarmUp; ++i) {
+        double e = Milliseconds(sdl, [&] { display.DrawFrame(); });
+        double b = Milliseconds(sdl, [&] { bare.DrawFrame(); });
+        if (i < WarmUp) continue;
+        engineTimes.push_back(e);
+        bareTimes.push_back(b);
+    }
+    double engineMs = Median(engineTimes), bareMs = Median(bareTimes);
     std::printf("%-28s median %7.3f ms/frame   bare SDL loop %7.3f ms   ratio %5.2f   (%zu meshes, %zu triangles, %s)\n",
                 name, engineMs, bareMs, engineMs / bareMs, recorder.meshes.size(), triangles,
                 display.RendererName().c_str());
 }
 }  // namespace
 
-int main() {
+int RunOn(bool software) {
     Time::Reset();
     DisplayOptions options;
     options.headless = true;
     options.width = Width;
     options.height = Height;
     options.safeArea = {0, 0, Width, Height};
+    options.software = software;
     std::string error;
     auto display = Display::Create(options, &error);
     if (!display) {
@@ -177,4 +199,11 @@ int main() {
         Report("40 lines of rich text", *display, *root);
     }
     return 0;
+}
+
+int main() {
+    // The OpenGL renderer is what headless runs use; the software one is the fallback.
+    int failed = RunOn(false);
+    failed |= RunOn(true);
+    return failed;
 }

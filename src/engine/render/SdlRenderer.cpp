@@ -24,12 +24,18 @@ SdlRenderer::~SdlRenderer() {
 
 Vector2 SdlRenderer::PixelSize() const {
     if (!_targets.empty()) return {static_cast<float>(_targets.back()->Width()), static_cast<float>(_targets.back()->Height())};
+    if (_outputSize.x > 0) return _outputSize;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void SdlRenderer::Clear(Color color) {
+    if (_targets.empty()) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        _outputSize = {static_cast<float>(w), static_cast<float>(h)};
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));

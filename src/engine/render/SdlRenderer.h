@@ -48,6 +48,7 @@ private:
     std::vector<float> _savedScales;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
+    Vector2 _outputSize;  // read from SDL at each Clear; asking every draw is slow on some drivers
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/Object.h"
 #include "engine/Sprite.h"
@@ -24,6 +26,11 @@ Text::Text() {
 
 Text::~Text() = default;
 
+bool Text::DrawnKey::operator==(const DrawnKey& o) const {
+    return layoutVersion == o.layoutVersion && atlasGeneration == o.atlasGeneration && pixelsPerUnit == o.pixelsPerUnit &&
+           std::equal(std::begin(localToWorld.m), std::end(localToWorld.m), std::begin(o.localToWorld.m));
+}
+
 const TextLayout& Text::Layout() {
     Rect rect = GetObject().Transform().LocalRect();
     if (!_layout || _dirty || !(_layoutRect == rect) || !(_layoutColor == _color)) {
@@ -43,6 +50,7 @@ const TextLayout& Text::Layout() {
         _layout = std::make_unique<TextLayout>(TextLayout::Build(RichTextMarkup::Parse(_text), settings));
         _layoutRect = rect;
         _layoutColor = _color;
+        ++_layoutVersion;
         _dirty = false;
     }
     return *_layout;
@@ -85,6 +93,16 @@ void Text::Draw(Renderer& renderer) {
     };
 
     GlyphAtlas& atlas = GlyphAtlas::Instance();
+    DrawnKey key{_layoutVersion, atlas.Generation(), pixelsPerUnit, m};
+    if (key == _drawnKey && !_drawnMeshes.empty()) {
+        if (renderer.Alpha() >= 1) {
+            DrawMeshes(renderer, _drawnMeshes);
+        } else {
+            std::vector<Mesh> faded = _drawnMeshes;
+            DrawMeshes(renderer, faded);
+        }
+        return;
+    }
     std::vector<Mesh> meshes;
     // When the atlas fills up and starts over midway, the quads made before point at lost glyphs.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -118,6 +136,8 @@ void Text::Draw(Renderer& renderer) {
         }
         if (atlas.Generation() == generation) break;
     }
+    _drawnKey = {_layoutVersion, atlas.Generation(), pixelsPerUnit, m};
+    _drawnMeshes = meshes;
     DrawMeshes(renderer, meshes);
 }
 

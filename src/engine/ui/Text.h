@@ -3,12 +3,14 @@
 // text is cheap; layout and glyphs are produced when the text is drawn or measured.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -93,6 +95,16 @@ private:
     std::unique_ptr<TextLayout> _layout;
     Rect _layoutRect;
     Color _layoutColor;
+    std::uint64_t _layoutVersion = 0;
+    // The triangles of the last draw, reused while nothing that shapes them changed.
+    struct DrawnKey {
+        std::uint64_t layoutVersion = 0, atlasGeneration = 0;
+        float pixelsPerUnit = 0;
+        Matrix4x4 localToWorld;
+        bool operator==(const DrawnKey& o) const;
+    };
+    DrawnKey _drawnKey;
+    std::vector<Mesh> _drawnMeshes;
 };
 
 }  // namespace engine::ui

@@ -56,16 +56,6 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
     return _handle;
 }
 
-RoutineState& WaitAwaiter::StateOf(std::coroutine_handle<RoutinePromise> h) { return *h.promise().state; }
-
-void WaitAwaiter::Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind) {
-    RoutineState& s = StateOf(h);
-    s.leaf = h;
-    s.wait = kind;
-    s.yieldedFrame = Time::FrameCount();
-}
-
-void NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::NextFrame); }
 void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
     Suspend(h, WaitKind::EndOfFrame);
     if (RoutineScheduler* scheduler = StateOf(h).scheduler) ++scheduler->_endOfFrameWaiting;
@@ -178,10 +168,12 @@ void RoutineScheduler::RunFrame() {
     // Routines started during this pass run their first step at once and wait for a later frame.
     // States stay in the list (and alive) until Compact, which never runs while a routine does.
     std::size_t count = _routines.size();
+    const long long frame = Time::FrameCount();
     _ended = false;
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *_routines[i];
-        if (!state.done && Ready(state)) Resume(state);
+        bool ready = state.wait == WaitKind::NextFrame ? state.yieldedFrame < frame : !state.done && Ready(state);
+        if (ready) Resume(state);
     }
     // A routine waiting for one that ended later in the pass goes on in this frame too, so that
     // the order in which routines were started does not decide when a waiter continues.

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Time.h"
+
 namespace engine {
 
 class Component;
@@ -110,12 +112,18 @@ struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
 protected:
-    static RoutineState& StateOf(std::coroutine_handle<RoutinePromise> h);
-    static void Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind);
+    // Inline: every step of every routine passes through here.
+    static RoutineState& StateOf(std::coroutine_handle<RoutinePromise> h) { return *h.promise().state; }
+    static void Suspend(std::coroutine_handle<RoutinePromise> h, WaitKind kind) {
+        RoutineState& s = StateOf(h);
+        s.leaf = h;
+        s.wait = kind;
+        s.yieldedFrame = Time::FrameCount();
+    }
 };
 
 struct NextFrame : WaitAwaiter {
-    void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) const { Suspend(h, WaitKind::NextFrame); }
 };
 struct EndOfFrame : WaitAwaiter {
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const;

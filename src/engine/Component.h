@@ -44,6 +44,7 @@ public:
     virtual ~Component();
 
     Object& GetObject() const { return *_object; }
+    bool HasObject() const { return _object != nullptr; }
     engine::Transform& Transform() const;
 
     bool Enabled() const { return _enabled; }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -31,7 +32,9 @@ void RoutinePromise::unhandled_exception() {
         what = e.what();
     } catch (...) {
     }
-    Log::Exception("Frame routine failed: " + what);
+    std::string where;
+    if (state && state->owner && state->owner->HasObject()) where = " (on " + state->owner->GetObject().Path() + ")";
+    Log::Exception("Frame routine failed" + where + ": " + what);
     if (state) state->failed = true;
 }
 

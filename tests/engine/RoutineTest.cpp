@@ -321,4 +321,5 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEndsWithoutItsCallerGoingOn) {
     auto exceptions = Logged(LogType::Exception);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("region table missing"), std::string::npos);
+    EXPECT_NE(exceptions[0].find("Host"), std::string::npos) << "names where it ran";
 }

@@ -184,14 +184,15 @@ Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, 
     map.Add(&original, copy);
     map.Add(&original._transform, &copy->_transform);
     for (auto& component : original._components) {
-        std::unique_ptr<Component> clone = component->Clone();
+        const Component& source = *component;
+        std::unique_ptr<Component> clone = source.Clone();
         if (!clone) {
             Log::Error("Template " + original.Path() + " holds a component that cannot be copied: " +
-                       typeid(*component).name());
+                       typeid(source).name());
             continue;
         }
-        assert(typeid(*clone) == typeid(*component));
         Component* raw = clone.get();
+        assert(typeid(*raw) == typeid(source));
         raw->Attach(*copy);
         copy->_components.push_back(std::move(clone));
         map.Add(component.get(), raw);

@@ -12,9 +12,10 @@
 //
 // Waits: NextFrame, EndOfFrame, WaitSeconds (frame time), WaitSecondsRealtime, WaitUntil,
 // WaitWhile, another Routine (runs nested, the caller continues when it ends) and a
-// RoutineHandle (an independently started routine). Stopping a routine destroys its frames and
-// leaves every value as the last step left it. Coroutine lambdas must not capture: pass values
-// as parameters instead.
+// RoutineHandle (an independently started routine, resumed in the frame it ends). Stopping a
+// routine destroys its frames and leaves every value as the last step left it. A step that
+// throws is logged as an exception and ends the whole routine: its callers do not go on.
+// Coroutine lambdas must not capture: pass values as parameters instead.
 #pragma once
 
 #include <coroutine>

@@ -1,6 +1,7 @@
 // The scene: the tree of objects, the components' lifecycle and the frame routines. The frame
 // loop calls Update once per frame (time, starts, updates, routines, late updates), draws if
-// anyone will look, then EndFrame (end-of-frame routines, removal of destroyed objects).
+// anyone will look, then EndFrame (end-of-frame routines, removal of destroyed objects). When the
+// scene ends, every component is disabled and destroyed as if its object were.
 #pragma once
 
 #include <memory>

@@ -7,7 +7,10 @@ cd "$root"
 seconds=${1:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGEOQUIZ_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j"$jobs" >/dev/null
+targets=$(cd tests/fuzz && ls fuzz_*.cpp 2>/dev/null | sed 's/\.cpp$//')
+# Only the fuzz targets and what they link: the rest of the game is not fuzzed.
+# shellcheck disable=SC2086
+cmake --build build/fuzz -j"$jobs" --target $targets >/dev/null
 for target in build/fuzz/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

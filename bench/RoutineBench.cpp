@@ -1,6 +1,7 @@
 // Cost of frame routines: 10,000 live routines, each doing a little work and waiting for the next
 // frame, stepped once per frame. The lower bound is the same work as 10,000 plain callbacks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -60,6 +61,7 @@ void PlainCallbacks(benchmark::State& state) {
 // Keeps the median time of one step (in ns) of every benchmark's repetitions for the summary line.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)

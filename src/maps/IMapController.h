@@ -21,6 +21,7 @@ class ILevelMenuOption;
 class Region;
 class RegionAppearance;
 class RegionGroup;
+class Topic;
 
 using RegionMapDictionary = std::map<Region*, std::shared_ptr<FlatMapRegion>>;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "platform/DeviceInfo.h"
 #include "quiz/GameMode.h"
@@ -93,6 +94,12 @@ public:
 
     // Where the application keeps its data; decides whether the location zoom buttons show.
     std::string ApplicationDataPath;
+
+    // Raised for every new question of the multiple-choice and the find-on-map quiz.
+    engine::Event<> OnNewMCQuestion;
+    engine::Event<> OnNewLocationQuestion;
+    // The marks of right and wrong answers and the mark of a question still open.
+    std::shared_ptr<engine::Sprite> correctWhiteImageFaded, incorrectWhiteImageFaded, questionMarkSprite;
 
     // Scene references the core reads or writes.
     engine::Object* background = nullptr;

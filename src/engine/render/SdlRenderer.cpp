@@ -15,6 +15,51 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) *
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+namespace {
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+}
+}  // namespace
+
+void SdlRenderer::ClipToTarget(const std::vector<int>& indices) {
+    Vector2 size = PixelSize();
+    _clipped.clear();
+    _clippedIndices.clear();
+    std::vector<SDL_Vertex> polygon, next;
+    // Each edge of the target as (axis, bound, keep below).
+    const struct { int axis; float bound; bool below; } edges[] = {
+        {0, 0, false}, {0, size.x, true}, {1, 0, false}, {1, size.y, true}};
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        polygon = {_scratch[indices[t]], _scratch[indices[t + 1]], _scratch[indices[t + 2]]};
+        for (const auto& edge : edges) {
+            next.clear();
+            auto coord = [&](const SDL_Vertex& v) { return edge.axis == 0 ? v.position.x : v.position.y; };
+            auto inside = [&](const SDL_Vertex& v) { return edge.below ? coord(v) <= edge.bound : coord(v) >= edge.bound; };
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const SDL_Vertex& a = polygon[i];
+                const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+                if (inside(a)) next.push_back(a);
+                if (inside(a) != inside(b)) next.push_back(Mix(a, b, (edge.bound - coord(a)) / (coord(b) - coord(a))));
+            }
+            polygon.swap(next);
+            if (polygon.empty()) break;
+        }
+        if (polygon.size() < 3) continue;
+        int base = static_cast<int>(_clipped.size());
+        _clipped.insert(_clipped.end(), polygon.begin(), polygon.end());
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+            _clippedIndices.push_back(base);
+            _clippedIndices.push_back(base + i);
+            _clippedIndices.push_back(base + i + 1);
+        }
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -104,6 +149,9 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
     float scale = UnitScale();
     float height = PixelSize().y;
     Vector2 offset = ViewOffset();
+    // SDL's rasterisers overflow on far-away points; such triangles are dropped.
+    constexpr float Far = 1 << 16;
+    bool anyFar = false;
     _scratch.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
@@ -111,9 +159,37 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
         out.position = {(v.position.x + offset.x) * scale, height - (v.position.y + offset.y) * scale};
         out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         out.tex_coord = {v.uv.x, v.uv.y};
+        if (!(std::fabs(out.position.x) < Far && std::fabs(out.position.y) < Far)) anyFar = true;
     }
-    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    const std::vector<int>* indices = &mesh.indices;
+    std::vector<int> near;
+    if (anyFar) {
+        auto farAway = [&](int i) {
+            const SDL_FPoint& p = _scratch[static_cast<std::size_t>(i)].position;
+            return !(std::fabs(p.x) < Far && std::fabs(p.y) < Far);
+        };
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+            if (!farAway(mesh.indices[t]) && !farAway(mesh.indices[t + 1]) && !farAway(mesh.indices[t + 2]))
+                near.insert(near.end(), mesh.indices.begin() + static_cast<long>(t), mesh.indices.begin() + static_cast<long>(t) + 3);
+        if (near.empty()) return;
+        indices = &near;
+    }
+    if (_software) {
+        Vector2 size = PixelSize();
+        bool outside = false;
+        for (const SDL_Vertex& v : _scratch)
+            if (v.position.x < 0 || v.position.y < 0 || v.position.x > size.x || v.position.y > size.y) outside = true;
+        if (outside) {
+            ClipToTarget(*indices);
+            if (!_clippedIndices.empty())
+                SDL_RenderGeometry(_renderer, texture, _clipped.data(), static_cast<int>(_clipped.size()),
+                                   _clippedIndices.data(), static_cast<int>(_clippedIndices.size()));
+            ++_drawCalls;
+            return;
+        }
+    }
+    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices->data(),
+                       static_cast<int>(indices->size()));
     ++_drawCalls;
 }
 

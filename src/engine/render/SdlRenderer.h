@@ -48,7 +48,11 @@ private:
     std::vector<float> _savedScales;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
-    Vector2 _outputSize;  // read from SDL at each Clear; asking every draw is slow on some drivers
+    Vector2 _outputSize;
+    bool _software = false;  // SDL's software rasteriser crashes on some textured triangles past the edges
+    std::vector<SDL_Vertex> _clipped;
+    std::vector<int> _clippedIndices;
+    void ClipToTarget(const std::vector<int>& indices);  // read from SDL at each Clear; asking every draw is slow on some drivers
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/text/RichTextMarkup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -122,7 +123,7 @@ bool ApplyTag(std::string_view tag, StyleState& state, std::vector<TextPiece>& p
         std::string_view v = Unquote(value);
         if (v.starts_with("index=")) v.remove_prefix(6);
         auto number = ParseNumber(v);
-        if (!number || *number < 0) return false;
+        if (!number || !(*number >= 0 && *number <= 1e6f)) return false;
         TextPiece piece;
         piece.kind = TextPiece::Kind::Sprite;
         piece.sprite = static_cast<int>(*number);
@@ -142,10 +143,12 @@ bool ApplyTag(std::string_view tag, StyleState& state, std::vector<TextPiece>& p
     }
     if (name == "size") {
         auto length = ParseLength(value);
-        if (!length || length->value < 0) return false;
+        constexpr float MaxUnits = 5000, MaxScale = 50;
+        if (!length || !(length->value >= 0)) return false;
         TextStyle s;
+        length->value = std::min(length->value, length->unit == TextLength::Unit::Units ? MaxUnits : MaxScale * 100);
         if (length->unit == TextLength::Unit::Percent) s.sizeScale = length->value / 100;
-        else if (length->unit == TextLength::Unit::Em) s.sizeScale = length->value;
+        else if (length->unit == TextLength::Unit::Em) s.sizeScale = std::min(length->value, MaxScale);
         else s.absoluteSize = length->value;
         state.sizes.push_back(s);
         return true;

@@ -96,7 +96,7 @@ TextLayout TextLayout::Build(const std::vector<TextPiece>& pieces, const TextLay
             case TextPiece::Kind::Sprite: {
                 base.kind = Atom::Kind::Sprite;
                 base.sprite = piece.sprite;
-                if (settings.sprites && piece.sprite < static_cast<int>(settings.sprites->size())) {
+                if (settings.sprites && piece.sprite >= 0 && piece.sprite < static_cast<int>(settings.sprites->size())) {
                     const auto& sprite = (*settings.sprites)[piece.sprite];
                     if (sprite && sprite->Height() > 0) base.spriteAspect = static_cast<float>(sprite->Width()) / sprite->Height();
                 }
@@ -243,7 +243,9 @@ TextLayout TextLayout::Arrange(const Prepared& prepared, const TextLayoutSetting
     for (const Range& r : ranges) {
         LineBox box{0, 0, 0, 0, 0, r.first, r.last};
         float width = margin(r.first), trimmed = width;
-        for (int i = r.first; i < r.last; ++i) {
+        // An empty last line (after a final break) is as tall as the break before it.
+        int metricsFirst = r.first == r.last && r.first > 0 ? r.first - 1 : r.first;
+        for (int i = metricsFirst; i < std::max(r.last, metricsFirst + 1) && i < static_cast<int>(atoms.size()); ++i) {
             const Atom& a = atoms[i];
             float s = AtomSize(a, size);
             const Font* f = a.font ? a.font : prepared.baseFont;
@@ -257,7 +259,7 @@ TextLayout TextLayout::Arrange(const Prepared& prepared, const TextLayoutSetting
                               : f->LineHeight() * s;
                 box.height = std::max(box.height, h * settings.lineSpacing);
             }
-            if (a.kind == Atom::Kind::Break) continue;
+            if (a.kind == Atom::Kind::Break || i < r.first) continue;
             width += advances[i];
             if (!a.whitespace) trimmed = width;
         }

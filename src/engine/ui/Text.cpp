@@ -119,7 +119,11 @@ void Text::Draw(Renderer& renderer) {
                 continue;
             }
             if (!g.font) continue;
-            int pixelSize = std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
+            // Huge glyphs are rasterised at a bounded size and stretched, so markup cannot ask for
+            // a picture of gigabytes.
+            constexpr float MaxPixelSize = 400, MaxDrawnPixelSize = 1200;
+            if (!(g.size * pixelsPerUnit <= MaxDrawnPixelSize)) continue;  // taller than any screen shows
+            int pixelSize = std::max(1, static_cast<int>(std::lround(std::min(g.size * pixelsPerUnit, MaxPixelSize))));
             float unitsPerPixel = g.size / pixelSize;
             auto place = [&](Mesh& mesh, float stroke, Color color) {
                 const AtlasGlyph& a = atlas.Get(*g.font, g.glyph, pixelSize, g.bold, stroke);

@@ -153,6 +153,18 @@ TEST_P(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
     Vector3 spriteCentre = label->Transform().TransformPoint({spriteRect.Center().x, spriteRect.Center().y, 0});
     EXPECT_TRUE(Near(Probe(static_cast<int>(spriteCentre.x), Height - static_cast<int>(spriteCentre.y)), {1, 0.85f, 0}));
 
+    // the outlined white text has black edges around white glyphs
+    int white = 0, black = 0;
+    std::vector<std::uint8_t> pixels = display->ReadPixels();
+    for (int y = 600; y < 700; ++y)
+        for (int x = 100; x < 1025; ++x) {
+            const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * Width + x) * 4];
+            if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+            if (p[0] < 15 && p[1] < 15 && p[2] < 15) ++black;
+        }
+    EXPECT_GT(white, 5000);
+    EXPECT_GT(black, 5000);
+
     // the mask shows its child inside and hides the rest
     EXPECT_TRUE(Near(Probe(300, 1000), {0.5f, 0, 0.5f}));
     EXPECT_TRUE(Near(Probe(300, 900), {1, 1, 1})) << "the mask's own picture";
@@ -261,6 +273,21 @@ TEST_P(DrawingTest, SlicedBordersKeepTheirSizeAndTheCutoffHidesFaintPixels) {
     faint->SetAlphaCutoff(0);
     Step();
     EXPECT_FALSE(Near(Probe(900, 300), Background, 0.02f));
+}
+
+TEST_P(DrawingTest, HostileMarkupDrawsWithoutHarm) {
+    // Texts come from content files; none of these may crash or ask for absurd pictures.
+    const std::string texts[] = {"<size=100000>W", "<size=1e30>W", "<size=-3>x", "\xff\xfe<b>\xc3</b>", "<sprite=99999999999>",
+                           "<<<>>><><</>", "<color=#>x</color></color></size>", "<voffset=1e9em>x", std::string(5000, 'W')};
+    float y = 100;
+    for (const std::string& markup : texts) {
+        auto* text = Place("Hostile", root, {562, y}, {1000, 100})->AddComponent<Text>();
+        text->SetText(markup);
+        text->SetAutoSize(true);
+        y += 110;
+    }
+    EXPECT_FALSE(display->ReadPixels().empty());
+    EXPECT_TRUE(Near(Probe(2, 2400), Background));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, DrawingTest, ::testing::Values(false, true),

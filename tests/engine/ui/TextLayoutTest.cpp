@@ -73,8 +73,12 @@ TEST(TextLayout, WrappingBreaksAtSpacesAndOnlyWhereAllowed) {
     EXPECT_GT(single.Width(), s.rect.width);
     EXPECT_FALSE(single.Fits());
 
-    // explicit breaks always break
+    // explicit breaks always break, and a final one adds an empty line of full height
     EXPECT_EQ(Lay("a\nb<br>c", s).LineCount(), 3);
+    TextLayout trailing = Lay("a\n", s);
+    ASSERT_EQ(trailing.LineCount(), 2);
+    EXPECT_NEAR(trailing.Height(), Lay("a\nb", s).Height(), 0.01f);
+    EXPECT_EQ(Lay("", s).LineCount(), 0);
 
     // a word longer than the line is split rather than run over the edge
     s.wrapping = true;

@@ -218,3 +218,14 @@ TEST_F(ObjectTest, EndingTheSceneDisablesAndDestroysEveryComponent) {
     EXPECT_EQ(Take(), (Trace{"I.OnDisable", "I.OnDestroy"}));
     EXPECT_EQ(&Scene::Current(), &scene);
 }
+
+TEST_F(ObjectTest, ScenesMayEndInAnyOrder) {
+    auto second = std::make_unique<Scene>();
+    auto third = std::make_unique<Scene>();
+    EXPECT_EQ(&Scene::Current(), third.get());
+    second.reset();
+    EXPECT_EQ(&Scene::Current(), third.get());
+    third.reset();
+    EXPECT_EQ(&Scene::Current(), &scene);
+    EXPECT_EQ(&Object::Create("Here")->GetScene(), &scene);
+}

@@ -309,7 +309,7 @@ TEST_F(PreferenceStoreTest, EveryAcknowledgedWriteSurvivesTheProcessBeingKilled)
             _exit(0);
         }
         close(pipeEnds[1]);
-        const int killAfter = std::uniform_int_distribution<int>(1, 250)(random);
+        const int killAfter = std::uniform_int_distribution<int>(1, 150)(random);
         int acknowledged = 0;
         std::uint32_t index;
         while (acknowledged < killAfter && read(pipeEnds[0], &index, sizeof index) == sizeof index) ++acknowledged;

@@ -11,6 +11,7 @@ namespace engine {
 class Object;
 class Sprite;
 }
+class ContentErrors;
 class Language;
 class RegionGroup;
 
@@ -37,6 +38,9 @@ struct LoaderHooks {
     std::function<void(const std::shared_ptr<engine::Sprite>& sprite, int index)> UpdateBackgroundSprite;
     // The seven map instances.
     std::function<void()> CreateMapInstances;
+    // RegionsGenerator.InstantiateMap: the seven maps from the map template; faults of the
+    // template are added to the load's errors and stop the load.
+    std::function<void(ContentErrors& errors)> InstantiateMap;
     // SelectDifficultyMenu.MapScale.
     std::function<void(float scale)> SetDifficultyMenuMapScale;
     // InitializeScrollerOptions of the custom topic, standard topic, region group and region

@@ -766,6 +766,7 @@ ContentErrors RegionsGenerator::InitializeRegionData() {
     }
     // 21.
     CallHook(hooks.CreateMapInstances);
+    if (hooks.InstantiateMap && Healthy()) hooks.InstantiateMap(_errors);
     // 22.
     SetExampleValues();
     // 23.

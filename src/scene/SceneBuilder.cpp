@@ -18,6 +18,7 @@
 #include "platform/DeviceInfo.h"
 #include "scene/BackgroundScene.h"
 #include "scene/FrameScene.h"
+#include "scene/MapScene.h"
 #include "scene/MenuScreens.h"
 #include "scene/StartMenuScene.h"
 #include "ui/SymbolButton.h"
@@ -90,6 +91,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     built.menuController = controllerObject->AddComponent<MenuController>(references);
 
     RegionsGenerator* loader = core.regionsGenerator;
+    MapScene::Build(screens, *loader, *built.menuController);
     loader->hooks.UpdateBackgroundSprite = [background](const std::shared_ptr<engine::Sprite>& sprite, int index) mutable {
         background.UpdateSprite(sprite, index);
     };

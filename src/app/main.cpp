@@ -21,6 +21,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScreenCapture.h"
 #include "scene/SceneBuilder.h"
 
 namespace {
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         display = engine::Display::Create(displayOptions, &displayError);
     }
     if (!display) engine::Log::Warning("Nothing will be drawn: " + displayError);
+    platform::ScreenCapture::SetHandler(
+        [&display](const std::string& path) { return display && display->SaveScreenshot(path); });
 
     engine::Audio::Open();
 

@@ -21,6 +21,11 @@
 #include "scene/MapScene.h"
 #include "scene/MenuScreens.h"
 #include "scene/StartMenuScene.h"
+#include "scene/QuizMenuScene.h"
+#include "scene/EndMenuScene.h"
+#include "scene/AudioScene.h"
+#include "scene/PlaySpec.h"
+#include "quiz/RunScenarioActions.h"
 #include "ui/SymbolButton.h"
 
 namespace {
@@ -54,6 +59,18 @@ void ChooseStartLanguage(RegionsGenerator& loader, const std::string& requested)
         }
     engine::Log::Warning("The edition has no language \"" + requested + "\"; keeping " +
                          (GameController::Instance->Language() ? GameController::Instance->Language()->Name() : "none"));
+}
+
+// --play: straight from the start menu into the quiz it names.
+void StartPlayOption(const std::string& play) {
+    if (play.empty()) return;
+    std::string error;
+    std::optional<PlaySpec> spec = PlaySpec::Parse(play, error);
+    if (!spec) {
+        engine::Log::Error(error);
+        return;
+    }
+    engine::Object::Create("PlayStarter")->AddComponent<PlayStarter>(*spec);
 }
 
 }  // namespace
@@ -91,6 +108,11 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     built.menuController = controllerObject->AddComponent<MenuController>(references);
 
     RegionsGenerator* loader = core.regionsGenerator;
+    QuizMenuScene::Build(*menus.quizMenu, screens.ContentArea("QuizMenu"));
+    EndMenuScene::Build(*menus.endMenu, screens.ContentArea("EndMenu"), loader->m4_PhotoCredits_Image);
+    AudioScene::Build(settings.edition, *built.menuController, *loader);
+    RunScenarioActions::Register();
+    StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);
     loader->hooks.UpdateBackgroundSprite = [background](const std::shared_ptr<engine::Sprite>& sprite, int index) mutable {
         background.UpdateSprite(sprite, index);

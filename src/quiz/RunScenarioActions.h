@@ -1,0 +1,15 @@
+// The scenario-script actions that play whole runs: "answer-all correct" answers every remaining
+// question of the run rightly, "answer-all wrong-first" the first one wrongly and the rest rightly,
+// each until the end menu is the current menu. They answer through the running quiz, the way a
+// player's tap (and submit) would.
+#pragma once
+
+class RunScenarioActions {
+public:
+    static void Register();
+
+    // Seconds a whole run may take before the action gives up.
+    static constexpr float RunSeconds = 300;
+    // Seconds an answer may take to be taken by the quiz.
+    static constexpr float AnswerSeconds = 5;
+};

@@ -1,0 +1,34 @@
+// The pictures of the quiz and end screens that no edition ships: the right and wrong marks of
+// the score lines, the level-up arrow, the high-score star, the next-level chevron, the soft
+// gradients behind a result and the spark of the fireworks. Drawn once with smooth edges.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+class ResultSprites {
+public:
+    static std::shared_ptr<engine::Sprite> Tick(int size);
+    static std::shared_ptr<engine::Sprite> Cross(int size);
+    static std::shared_ptr<engine::Sprite> LevelUp(int size);
+    static std::shared_ptr<engine::Sprite> Star(int size);
+    static std::shared_ptr<engine::Sprite> Chevron(int size);
+    // White, opaque at the top and clear at the bottom.
+    static std::shared_ptr<engine::Sprite> Gradient(int width, int height);
+    static std::shared_ptr<engine::Sprite> Spark(int size);
+    // A white rounded panel that is itself only partly opaque, so a full-alpha image stays see-through.
+    static std::shared_ptr<engine::Sprite> Panel(int width, int height, int radius, float opacity);
+    // The rim of such a panel, a line of the given width.
+    static std::shared_ptr<engine::Sprite> Frame(int width, int height, int radius, int line, float opacity);
+
+    // The score line of a running quiz: right, wrong.
+    static std::vector<std::shared_ptr<engine::Sprite>> QuizScoreSet();
+    // The result line: wrong, right, level-up, new high score.
+    static std::vector<std::shared_ptr<engine::Sprite>> EndScoreSet();
+    // Buttons: index 4 is the chevron after "next level".
+    static std::vector<std::shared_ptr<engine::Sprite>> ButtonSet();
+};

@@ -1,17 +1,337 @@
 #include "menus/SelectRegionsMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameColor.h"
+#include "core/GameController.h"
+#include "core/GameTranslations.h"
+#include "core/Language.h"
+#include "core/Region.h"
+#include "core/RegionGroup.h"
+#include "core/RegionType.h"
+#include "core/RegionsGenerator.h"
+#include "core/Topic.h"
+#include "core/Utilities.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuController.h"
+#include "menus/QuizMenu.h"
+#include "menus/RegionBlock.h"
 #include "menus/SelectCustomTopicMenu.h"
 #include "menus/StartMenu.h"
+#include "platform/PreferenceStore.h"
+#include "quiz/AnswerHistory.h"
+#include "quiz/AudioController.h"
+#include "quiz/CustomLevel.h"
+#include "quiz/Quiz.h"
+#include "ui/ScrollSnapRect.h"
+#include "ui/Transitions.h"
 
-void SelectRegionsMenu::Awake() {
-    OnShow.Add([this] { HandleShow(); });
+namespace {
+
+std::string FormatPercent(float fraction) { return std::to_string(std::lround(fraction * 100)) + " %"; }
+
+void EnablePage(engine::Object* page, bool enable) {
+    if (!page) return;
+    if (auto* canvas = page->GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(enable);
 }
 
-void SelectRegionsMenu::HandleShow() {}
+}  // namespace
+
+int SelectRegionsMenu::Page::NumberOfQuestions() const {
+    int count = 0;
+    for (RegionBlock* block : blocks) {
+        if (!block->Region()) return 0;
+        if (block->IsSelected()) ++count;
+    }
+    return count;
+}
+
+void SelectRegionsMenu::Configure(const SceneReferences& references) {
+    _panel = references;
+    _startButton = references.startButton;
+    _moreInfoCancelButton = references.moreInfoCancelButton;
+    _questionNumText = references.questionNumText;
+    _infoScoreText = references.infoScoreText;
+    _scroller = references.scroller;
+    _infoRect = references.infoRect;
+    _progressBar = references.progressBar;
+    _progressBarBoxes = references.progressBarBoxes;
+    _progressBarTitle2 = references.progressBarTitle2;
+    _progressBarTitle3 = references.progressBarTitle3;
+    _moreInfoCanvas = references.moreInfoCanvas;
+    if (_startButton) {
+        PrimaryButtons.push_back(_startButton);
+        _startButton->OnClick().Add([this] { ClickStart(); });
+    }
+    if (_moreInfoCancelButton) _moreInfoCancelButton->OnClick().Add([this] { ClickMoreInfoCancel(); });
+    if (_infoRect) _infoSizeDelta = _infoRect->Transform().SizeDelta();
+    if (_scroller) _scroller->m_PageChangeEvent.Add([this](int previous, int next, int count) {
+        SetQuestionNumText(previous, next, count);
+        UpdateOptionVisibility(previous, next, count);
+    });
+    if (_scroller) _scroller->m_DragEvent.Add([this] { UpdateOptionVisibility(); });
+}
+
+void SelectRegionsMenu::Awake() {
+    RegionBlock::Menu = this;
+    OnShow.Add([this] { HandleShow(); });
+    OnHide.Add([this] { HandleHide(); });
+}
+
+void SelectRegionsMenu::Start() {
+    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+}
+
+void SelectRegionsMenu::HandleShow() {
+    ::GameController* game = ::GameController::Instance;
+    if (game) {
+        const QuizSettings& settings = game->QuizSettings();
+        for (Region* region : game->Regions()) region->ReplaceRegionScore(settings.QuestionTopic, settings.AnswerTopic);
+    }
+    if (_scroller) {
+        _scroller->SetPageKey(PageKey());
+        _scroller->LoadPage();
+    }
+    UpdateOptionVisibility();
+}
+
+void SelectRegionsMenu::HandleHide() {
+    ResetMoreInfo();
+    if (_scroller) _scroller->SavePage();
+    ResetOptionVisibility();
+}
 
 Menu* SelectRegionsMenu::BackMenu() const {
     if (IsLocationQuizSelected()) return MenuController()->StartMenu();
     if (IsMultipleChoiceQuizSelected()) return MenuController()->SelectCustomTopicMenu();
     return nullptr;
 }
+
+const SelectRegionsMenu::Page* SelectRegionsMenu::CurrentRegionGroupMenuOption() const {
+    if (RegionGroupMenuOptions.empty()) return nullptr;
+    int page = _scroller ? _scroller->CurrentPage() : 0;
+    page = std::clamp(page, 0, static_cast<int>(RegionGroupMenuOptions.size()) - 1);
+    return &RegionGroupMenuOptions[static_cast<std::size_t>(page)];
+}
+
+RegionGroup* SelectRegionsMenu::CurrentRegionGroup() const {
+    const Page* page = CurrentRegionGroupMenuOption();
+    return page ? page->regionGroup : nullptr;
+}
+
+std::string SelectRegionsMenu::PageKey() const {
+    const QuizSettings& settings = GameController::Instance->QuizSettings();
+    return "RegionGroupPage:" + (settings.QuestionTopic ? settings.QuestionTopic->Id() : std::string()) + ":" +
+           (settings.AnswerTopic ? settings.AnswerTopic->Id() : std::string());
+}
+
+void SelectRegionsMenu::SetIsShowingMoreInfo(bool showing) {
+    _isShowingMoreInfo = showing;
+    EnableHorizontalScrollView(!showing);
+}
+
+void SelectRegionsMenu::EnableHorizontalScrollView(bool isEnable) {
+    if (!_scroller) return;
+    engine::ui::ScrollView* view = _scroller->ScrollView();
+    if (RegionGroupMenuOptions.size() > 1) {
+        if (view) view->SetEnabled(isEnable);
+        return;
+    }
+    if (view) view->SetEnabled(false);
+    _scroller->SetEnabled(false);
+}
+
+void SelectRegionsMenu::SetQuestionNumText(int previousPage, int nextPage, int pageCount) {
+    (void)previousPage;
+    (void)pageCount;
+    if (!_questionNumText) return;
+    int page = nextPage == -1 ? (_scroller ? _scroller->CurrentPage() : 0) : nextPage;
+    int count = 0;
+    if (page >= 0 && page < static_cast<int>(RegionGroupMenuOptions.size()))
+        count = RegionGroupMenuOptions[static_cast<std::size_t>(page)].NumberOfQuestions();
+    std::string word = count == 1 ? "question" : "questions";
+    if (::RegionsGenerator* loader = ::RegionsGenerator::Instance)
+        if (const auto* values = loader->GameStrings().Find(word)) {
+            std::size_t language = GameController::Instance && GameController::Instance->Language()
+                                       ? static_cast<std::size_t>(GameController::Instance->Language()->Index())
+                                       : 0;
+            if (language < values->size()) word = (*values)[language];
+            else if (!values->empty()) word = values->front();
+        }
+    _questionNumText->SetText(std::to_string(count) + " " + word);
+}
+
+void SelectRegionsMenu::UpdateOptionVisibility(int previousPage, int nextPage, int pageCount) {
+    int n = nextPage < 0 ? 1 : nextPage;
+    if (n > pageCount - 1) n = pageCount - 2;
+    for (int i = 0; i < static_cast<int>(RegionGroupMenuOptions.size()); ++i)
+        EnablePage(RegionGroupMenuOptions[static_cast<std::size_t>(i)].object, i == previousPage || i == n);
+}
+
+void SelectRegionsMenu::UpdateOptionVisibility() {
+    int count = static_cast<int>(RegionGroupMenuOptions.size());
+    if (count == 0) return;
+    if (count == 1 || !_scroller) {
+        UpdateOptionVisibility(0, 1, 1);
+        return;
+    }
+    std::vector<int> nearest = _scroller->NearestPages();
+    if (nearest.size() < 2) {
+        UpdateOptionVisibility(0, 1, count);
+        return;
+    }
+    UpdateOptionVisibility(std::min(nearest[0], nearest[1]), std::max(nearest[0], nearest[1]), count);
+}
+
+void SelectRegionsMenu::ResetOptionVisibility() {
+    for (const Page& page : RegionGroupMenuOptions) EnablePage(page.object, false);
+}
+
+engine::Routine SelectRegionsMenu::CustomTransitionIn() {
+    for (Page& page : RegionGroupMenuOptions) {
+        if (!page.regionGroup) continue;
+        page.regionGroup->SortRegionsByFractionCorrect();
+        const std::vector<Region*>& regions = page.regionGroup->Regions();
+        for (std::size_t i = 0; i < page.blocks.size(); ++i) page.blocks[i]->SetRegion(i < regions.size() ? regions[i] : nullptr);
+    }
+    SetQuestionNumText(-1, -1, -1);
+    EnableHorizontalScrollView(true);
+    co_return;
+}
+
+std::unique_ptr<CustomLevel> SelectRegionsMenu::GenerateCustomLevel() const {
+    const Page* page = CurrentRegionGroupMenuOption();
+    std::vector<Region*> regions;
+    if (page)
+        for (RegionBlock* block : page->blocks)
+            if (block->Region() && block->IsSelected()) regions.push_back(block->Region());
+    return std::make_unique<CustomLevel>(std::move(regions), page ? page->regionGroup : nullptr);
+}
+
+void SelectRegionsMenu::ClickStart() {
+    if (_isShowingMoreInfo) return;
+    const Page* page = CurrentRegionGroupMenuOption();
+    if (page && page->NumberOfQuestions() > 0) {
+        QuizSettings& settings = GameController::Instance->QuizSettings();
+        _customLevel = GenerateCustomLevel();
+        if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(_customLevel.get());
+        settings.RegionGroup = page->regionGroup;
+        MenuController()->ChangeCurrentMenu(MenuController()->QuizMenu(), _startButton, false);
+        return;
+    }
+    MenuController()->ChangeCurrentMenu(this, _startButton, false);
+}
+
+void SelectRegionsMenu::ClickMoreInfoCancel() {
+    bool accepted = MenuController()->ClickButton([this] { ResetMoreInfo(); });
+    if (accepted && AudioController::Instance) AudioController::Instance->PlayBackButtonAudio();
+}
+
+void SelectRegionsMenu::ResetMoreInfo() {
+    SetIsShowingMoreInfo(false);
+    MoreInfoRegionBlock = nullptr;
+    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+}
+
+engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBlock* clickedRegionBlock) {
+    if (MoreInfoRegionBlock || !region || !clickedRegionBlock) co_return;
+    UpdateMoreInfoData(region, clickedRegionBlock);
+    engine::Object* block = &clickedRegionBlock->GetObject();
+    co_await Transitions::ScaleLerp(block, 1, 0.9f, 8);
+    block->Transform().SetLocalScale({1, 1, 1});
+    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(true);
+    if (_panel.regionInfo) {
+        engine::Color from = clickedRegionBlock->buttonImage ? clickedRegionBlock->buttonImage->GetColor() : GameColor::Inactive;
+        StartRoutine(Transitions::ScaleLerp(_panel.regionInfo, 0.17f, 1, 4));
+        StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
+    }
+    co_await engine::WaitSeconds{0.2f};
+}
+
+void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedRegionBlock) {
+    SetIsShowingMoreInfo(true);
+    if (AudioController::Instance) AudioController::Instance->PlayChangeMenuAudio();
+    MoreInfoRegionBlock = clickedRegionBlock;
+    _currentRegion = region;
+    UpdateProgressBar(*region);
+    if (_panel.regionInfoName) _panel.regionInfoName->SetText(Utilities::RemoveBracketedText(region->RegionNameString()));
+    if (_panel.regionInfoKind) {
+        bool countryPart = region->regionType && region->regionType->isCountryPart;
+        _panel.regionInfoKind->SetText(countryPart ? GameController::ReturnBracketedText(region->RegionNameString())
+                                       : region->regionType && region->regionType->SingularTranslation ? region->regionType->SingularTranslation->GetString()
+                                                            : std::string());
+    }
+    if (_panel.regionInfoCode) _panel.regionInfoCode->SetText(Utilities::ChangeBracketedTextToGrey(region->Code(), false, false));
+    if (_panel.regionInfoFlag) _panel.regionInfoFlag->SetOverrideSprite(region->flag.image);
+    if (_panel.regionInfoCapital) _panel.regionInfoCapital->SetText(region->capital.name ? region->capital.name->GetString() : std::string());
+    if (_panel.regionInfoLargestCity) _panel.regionInfoLargestCity->SetText(region->largestCity.name ? region->largestCity.name->GetString() : std::string());
+}
+
+void SelectRegionsMenu::UpdateProgressBar(const Region& region) {
+    const QuizSettings& settings = GameController::Instance->QuizSettings();
+    std::string key = AnswerHistory::GetPreviousAnsKey(region, settings.QuestionTopic ? settings.QuestionTopic->Id() : "",
+                                                       settings.AnswerTopic ? settings.AnswerTopic->Id() : "");
+    std::string stored = platform::PreferenceStore::Current().GetString(key, "");
+    float p = AnswerHistory::GetPreviousAnswersPercent(key, region.regionType && region.regionType->isCountryPart);
+    if (_infoScoreText) _infoScoreText->SetText(FormatPercent(p));
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    for (std::size_t colon; (colon = stored.find(':', start)) != std::string::npos; start = colon + 1)
+        entries.push_back(stored.substr(start, colon - start));
+    if (entries.empty()) {
+        AdjustInfoBoxSize(false);
+        return;
+    }
+    if (_progressBarTitle3) _progressBarTitle3->SetActive(false);
+    AdjustInfoBoxSize(true);
+    if (_progressBarTitle2)
+        if (auto* text = _progressBarTitle2->GetComponent<engine::ui::Text>()) {
+            std::string title;
+            if (!settings.IsLocationQuiz() && settings.QuestionTopic && settings.AnswerTopic && region.regionType && GameTranslations::Instance)
+                title = GameTranslations::Instance->GetLocalizedQuestionType(*settings.QuestionTopic, *region.regionType) + "  <sprite=0>  " +
+                        GameTranslations::Instance->GetLocalizedQuestionType(*settings.AnswerTopic, *region.regionType);
+            text->SetText(title);
+        }
+    for (std::size_t j = 0; j < _progressBarBoxes.size(); ++j) {
+        std::vector<engine::ui::Image*> images = _progressBarBoxes[j]->GetComponentsInChildren<engine::ui::Image>(true);
+        engine::ui::Image* box = images.size() > 0 ? images[0] : nullptr;
+        engine::ui::Image* symbol = images.size() > 1 ? images[1] : nullptr;
+        if (j < entries.size()) {
+            bool correct = std::atoi(entries[j].c_str()) != 0;
+            engine::Color color = correct ? GameColor::LightGreen : GameColor::LightRed;
+            if (box) box->SetColor(color);
+            if (symbol) {
+                symbol->SetSprite(correct ? GameController::Instance->correctWhiteImageFaded : GameController::Instance->incorrectWhiteImageFaded);
+                symbol->SetEnabled(true);
+            }
+            if (j == 0 && box)
+                if (auto* outline = box->GetObject().GetComponent<engine::ui::Outline>()) outline->SetEffectColor(color);
+        } else {
+            if (box) box->SetColor(GameColor::Background);
+            if (symbol) symbol->SetEnabled(false);
+        }
+    }
+}
+
+void SelectRegionsMenu::AdjustInfoBoxSize(bool isLarge) {
+    if (!_infoRect) return;
+    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
+    bool rich = loader && loader->containsFlowers && loader->containsBirds;
+    float reduce = isLarge ? (rich ? 0 : 200) : (rich ? 150 : 390);
+    _infoRect->Transform().SetSizeDelta({_infoSizeDelta.x, _infoSizeDelta.y - reduce});
+    if (_progressBar) _progressBar->SetActive(isLarge);
+    if (_infoScoreText) _infoScoreText->GetObject().SetActive(isLarge);
+    if (_progressBarTitle2) _progressBarTitle2->SetActive(isLarge);
+    if (!isLarge && _progressBarTitle3) _progressBarTitle3->SetActive(false);
+}
+
+void SelectRegionsMenu::RemoveBirdsAndFlowersFromMoreInfo() {}
+
+void SelectRegionsMenu::RepositionPanel() {}

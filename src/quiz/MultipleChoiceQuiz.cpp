@@ -46,8 +46,13 @@ std::string SubtitleFor(const Topic& topic, const Region& region) {
     return topic.SubtitleString();
 }
 
+// The topic's symbol answers every sprite index its subtitles use.
 void UseSpriteOf(engine::ui::Text* text, const Topic& topic) {
-    if (text && topic.Sprite()) text->SetSpriteSet({topic.Sprite()});
+    if (!text) return;
+    std::shared_ptr<engine::Sprite> symbol = topic.Sprite();
+    if (!symbol && topic.Id() == "name" && GameController::Instance) symbol = GameController::Instance->nameSymbol;
+    if (!symbol) return;
+    text->SetSpriteSet(std::vector<std::shared_ptr<engine::Sprite>>(static_cast<std::size_t>(std::max(1, topic.SpriteAssetIndex() + 1)), symbol));
 }
 
 void Place(engine::Object* object, Vector2 position) {

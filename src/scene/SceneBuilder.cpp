@@ -15,10 +15,13 @@
 #include "menus/MenuController.h"
 #include "menus/SettingsMenu.h"
 #include "menus/StartMenu.h"
+#include "quiz/QuizScenarioActions.h"
 #include "platform/DeviceInfo.h"
 #include "scene/BackgroundScene.h"
 #include "scene/FrameScene.h"
+#include "scene/LocationQuizScene.h"
 #include "scene/MapScene.h"
+#include "scene/MultipleChoiceScene.h"
 #include "scene/MenuScreens.h"
 #include "scene/StartMenuScene.h"
 #include "scene/QuizMenuScene.h"
@@ -114,6 +117,9 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     RunScenarioActions::Register();
     StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);
+    MultipleChoiceScene::Build();
+    LocationQuizScene::Build();
+    QuizScenarioActions::Register();
     loader->hooks.UpdateBackgroundSprite = [background](const std::shared_ptr<engine::Sprite>& sprite, int index) mutable {
         background.UpdateSprite(sprite, index);
     };

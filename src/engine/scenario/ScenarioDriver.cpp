@@ -112,6 +112,10 @@ int FramesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(s
 void ScenarioDriver::RegisterAction(const std::string& name, ActionHandler handler) { Registry()[name] = std::move(handler); }
 void ScenarioDriver::UnregisterAction(const std::string& name) { Registry().erase(name); }
 bool ScenarioDriver::IsKnownAction(const std::string& name) { return BuiltIns().contains(name) || Registry().contains(name); }
+ScenarioDriver::ActionHandler ScenarioDriver::RegisteredAction(const std::string& name) {
+    auto found = Registry().find(name);
+    return found == Registry().end() ? ActionHandler() : found->second;
+}
 
 void ScenarioDriver::SetMenuProvider(std::function<std::string()> provider) { MenuProvider() = std::move(provider); }
 

@@ -43,6 +43,8 @@ public:
     static void RegisterAction(const std::string& name, ActionHandler handler);
     static void UnregisterAction(const std::string& name);
     static bool IsKnownAction(const std::string& name);
+    // The handler registered for a name, empty when there is none (to extend an action).
+    static ActionHandler RegisteredAction(const std::string& name);
 
     // The class name of the current menu, "none" until a provider is set.
     static void SetMenuProvider(std::function<std::string()> provider);

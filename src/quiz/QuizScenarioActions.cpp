@@ -1,0 +1,79 @@
+#include "quiz/QuizScenarioActions.h"
+
+#include <string>
+
+#include "core/Region.h"
+#include "engine/Object.h"
+#include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/SceneInspector.h"
+#include "quiz/LocationQuiz.h"
+#include "quiz/MultipleChoiceOption.h"
+#include "quiz/MultipleChoiceQuiz.h"
+#include "quiz/Question.h"
+
+namespace {
+
+using engine::ScenarioDriver;
+using engine::ScenarioStep;
+
+// Advances frames until the selected quiz is of that kind and waits for an answer.
+template <typename Kind>
+Kind* WaitForQuestion(ScenarioDriver& driver) {
+    int frames = static_cast<int>(QuizScenarioActions::ReadySeconds / ScenarioDriver::FrameSeconds);
+    for (int i = 0; i <= frames; ++i) {
+        if (auto* quiz = dynamic_cast<Kind*>(Quiz::Selected()); quiz && quiz->IsAwaitingAnswer() && quiz->Question())
+            return quiz;
+        driver.Frames(1);
+    }
+    return nullptr;
+}
+
+bool TapOption(ScenarioDriver& driver, const ScenarioStep& step, std::string& failure) {
+    const std::string which = step.args.empty() ? "" : step.args[0];
+    if (which != "@correct" && which != "@wrong") {
+        failure = "tap-option @correct or tap-option @wrong; seen: tap-option " + step.rest;
+        return false;
+    }
+    MultipleChoiceQuiz* quiz = WaitForQuestion<MultipleChoiceQuiz>(driver);
+    if (!quiz) {
+        failure = "a multiple-choice question waiting for its answer; seen: none within " +
+                  std::to_string(static_cast<int>(QuizScenarioActions::ReadySeconds)) + " s";
+        return false;
+    }
+    MultipleChoiceOption* option = quiz->OptionCountingAs(which == "@correct");
+    if (!option) {
+        failure = "an option that counts as " + std::string(which == "@correct" ? "right" : "wrong") + "; seen: none";
+        return false;
+    }
+    driver.TapAt(engine::SceneInspector::Centre(option->GetObject()));
+    return true;
+}
+
+}  // namespace
+
+void QuizScenarioActions::Register() {
+    ScenarioDriver::RegisterAction("tap-option", TapOption);
+    ScenarioDriver::ActionHandler tapRegion = ScenarioDriver::RegisteredAction("tap-region");
+    ScenarioDriver::RegisterAction(
+        "tap-region", [tapRegion](ScenarioDriver& driver, const ScenarioStep& step, std::string& failure) {
+            if (step.args.empty() || step.args[0] != "@question") {
+                if (tapRegion) return tapRegion(driver, step, failure);
+                failure = "a location map that can be tapped; seen: none";
+                return false;
+            }
+            LocationQuiz* quiz = WaitForQuestion<LocationQuiz>(driver);
+            if (!quiz) {
+                failure = "a find-on-map question waiting for its answer; seen: none within " +
+                          std::to_string(static_cast<int>(ReadySeconds)) + " s";
+                return false;
+            }
+            if (!tapRegion) {
+                failure = "a location map that can be tapped; seen: none";
+                return false;
+            }
+            ScenarioStep asked = step;
+            asked.args[0] = quiz->Question()->Region()->Code();
+            asked.rest = asked.args[0];
+            return tapRegion(driver, asked, failure);
+        });
+}

@@ -53,6 +53,11 @@ int SelectRegionsMenu::Page::NumberOfQuestions() const {
     return count;
 }
 
+SelectRegionsMenu::SelectRegionsMenu() = default;
+SelectRegionsMenu::~SelectRegionsMenu() {
+    if (RegionBlock::Menu == this) RegionBlock::Menu = nullptr;
+}
+
 void SelectRegionsMenu::Configure(const SceneReferences& references) {
     _panel = references;
     _startButton = references.startButton;

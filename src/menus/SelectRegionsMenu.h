@@ -57,6 +57,8 @@ public:
         engine::ui::Text* regionInfoCapital = nullptr;
         engine::ui::Text* regionInfoLargestCity = nullptr;
     };
+    SelectRegionsMenu();
+    ~SelectRegionsMenu() override;
     void Configure(const SceneReferences& references);
 
     Menu* BackMenu() const override;

@@ -1,0 +1,204 @@
+// Region blocks and the region selection menu's count and answer row, on a small hand-made world:
+// two regions (one a country part), a page of all regions and a continent page.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameColor.h"
+#include "core/GameController.h"
+#include "core/Region.h"
+#include "core/RegionGroup.h"
+#include "core/RegionType.h"
+#include "core/Topic.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/RegionBlock.h"
+#include "menus/SelectRegionsMenu.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+class RegionWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::PreferenceStore::SetCurrent(store.get());
+        game = engine::Object::Create("GameController")->AddComponent<GameController>();
+        engine::Object* topics = engine::Object::Create("Topics");
+        name = topics->AddComponent<Topic>("name", 4, 0, false, "", "");
+        capital = topics->AddComponent<Topic>("capitalName", 4, 1, false, "", "");
+        flag = topics->AddComponent<Topic>("flagImg", 4, 2, false, "", "");
+        UsePair(name, capital);
+        texas.regionType = &plain;
+        guam.regionType = &countryPart;
+        all = std::make_unique<RegionGroup>("all", std::vector<Region*>{&texas, &guam});
+        all->SetIsAllRegions(true);
+        south = std::make_unique<RegionGroup>("south", std::vector<Region*>{&texas});
+        south->SetIsAllRegions(false);
+    }
+    void TearDown() override { platform::PreferenceStore::SetCurrent(nullptr); }
+
+    void UsePair(Topic* question, Topic* answer) {
+        game->QuizSettings().QuestionTopic = question;
+        game->QuizSettings().AnswerTopic = answer;
+    }
+
+    RegionBlock* MakeBlock(RegionGroup* group, Region* region) {
+        engine::Object* object = engine::Object::CreateRect("m3_RegionBlock");
+        auto* block = object->AddComponent<RegionBlock>();
+        block->buttonImage = object->AddComponent<engine::ui::Image>();
+        block->abbrText = engine::Object::CreateRect("Code", object)->AddComponent<engine::ui::Text>();
+        block->highScoreText = engine::Object::CreateRect("Score", object)->AddComponent<engine::ui::Text>();
+        block->silhouetteAdjuster = engine::Object::CreateRect("Adjuster", object);
+        block->RegionGroup = group;
+        block->SetRegion(region);
+        return block;
+    }
+
+    engine::Scene scene;
+    std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::InMemory();
+    GameController* game = nullptr;
+    Topic *name = nullptr, *capital = nullptr, *flag = nullptr;
+    RegionType plain{false};
+    RegionType countryPart{true};
+    Region texas{"TX"};
+    Region guam{"GU"};
+    std::unique_ptr<RegionGroup> all, south;
+};
+
+TEST_F(RegionWorld, NeverToggledRegionsAreSelectedExceptCountryParts) {
+    RegionBlock* state = MakeBlock(all.get(), &texas);
+    RegionBlock* part = MakeBlock(all.get(), &guam);
+
+    EXPECT_EQ(state->IsSelectedKey(), "name:capitalName:TX:SetActive:1");
+    EXPECT_TRUE(state->IsSelected());
+    EXPECT_FALSE(part->IsSelected());
+    EXPECT_EQ(part->abbrText->GetColor().a, RegionBlock::FadedInk.a);
+    EXPECT_EQ(state->abbrText->GetColor(), engine::Color::Black());
+}
+
+TEST_F(RegionWorld, TogglingOnTheAllRegionsPageLeavesTheContinentPageAlone) {
+    RegionBlock* onAll = MakeBlock(all.get(), &texas);
+    RegionBlock* onSouth = MakeBlock(south.get(), &texas);
+
+    onAll->SetIsSelected(false);
+
+    EXPECT_FALSE(onAll->IsSelected());
+    EXPECT_TRUE(onSouth->IsSelected());
+    EXPECT_EQ(onSouth->IsSelectedKey(), "name:capitalName:TX:SetActive");
+    EXPECT_EQ(store->GetInt("name:capitalName:TX:SetActive:1", -1), 0);
+    EXPECT_FALSE(store->HasKey("name:capitalName:TX:SetActive"));
+    EXPECT_FLOAT_EQ(onAll->buttonImage->GetColor().a, 0.2f);
+}
+
+TEST_F(RegionWorld, SelectionIsKeptPerTopicPair) {
+    RegionBlock* block = MakeBlock(all.get(), &texas);
+    block->SetIsSelected(false);
+
+    UsePair(flag, name);
+    EXPECT_TRUE(block->IsSelected());
+    UsePair(name, capital);
+    EXPECT_FALSE(block->IsSelected());
+}
+
+TEST_F(RegionWorld, SettingTheCurrentValueWritesNothing) {
+    RegionBlock* block = MakeBlock(all.get(), &texas);
+    block->SetIsSelected(true);
+    EXPECT_FALSE(store->HasKey(block->IsSelectedKey()));
+}
+
+TEST_F(RegionWorld, ResultLineFollowsTheStoredFraction) {
+    texas.ReplaceRegionScore(name, capital);
+    RegionBlock* fresh = MakeBlock(all.get(), &texas);
+    EXPECT_EQ(fresh->highScoreText->GetText(), "");
+    EXPECT_EQ(fresh->silhouetteAdjuster->Transform().LocalPosition().y, -20);
+    EXPECT_EQ(fresh->buttonImage->GetColor().WithAlpha(1), GameColor::Inactive);
+
+    store->SetString("name:capitalName:TX:Ans", "1:0:1:");
+    store->SetFloat("name:capitalName:TX:Ans~float", 2.f / 3.f);
+    texas.ReplaceRegionScore(name, capital);
+    fresh->UpdateAppearance();
+    EXPECT_EQ(fresh->highScoreText->GetText(), "<sprite=0> 67 %");
+    EXPECT_EQ(fresh->silhouetteAdjuster->Transform().LocalPosition().y, 0);
+}
+
+class RegionMenu : public RegionWorld {
+protected:
+    void SetUp() override {
+        RegionWorld::SetUp();
+        engine::Object* object = engine::Object::CreateRect("SelectRegionsMenu");
+        menu = object->AddComponent<SelectRegionsMenu>();
+        SelectRegionsMenu::SceneReferences references;
+        references.questionNumText = engine::Object::CreateRect("m3_QuestionNum_Text", object)->AddComponent<engine::ui::Text>();
+        references.infoScoreText = engine::Object::CreateRect("Percent", object)->AddComponent<engine::ui::Text>();
+        references.infoRect = engine::Object::CreateRect("Body", object);
+        references.infoRect->Transform().SetSizeDelta({1000, 1500});
+        references.progressBar = engine::Object::CreateRect("Row", object);
+        for (int i = 0; i < 10; ++i) {
+            engine::Object* box = engine::Object::CreateRect("Box", references.progressBar);
+            box->AddComponent<engine::ui::Image>();
+            engine::Object::CreateRect("Symbol", box)->AddComponent<engine::ui::Image>();
+            references.progressBarBoxes.push_back(box);
+        }
+        menu->Configure(references);
+        page.regionGroup = all.get();
+        page.blocks = {MakeBlock(all.get(), &texas), MakeBlock(all.get(), &guam)};
+        menu->RegionGroupMenuOptions.push_back(page);
+        questionNum = references.questionNumText;
+        references_ = references;
+    }
+
+    SelectRegionsMenu* menu = nullptr;
+    SelectRegionsMenu::Page page;
+    engine::ui::Text* questionNum = nullptr;
+    SelectRegionsMenu::SceneReferences references_;
+};
+
+TEST_F(RegionMenu, QuestionCountUsesTheSingularForOneAndThePluralForNone) {
+    menu->SetQuestionNumText(-1, -1, -1);
+    EXPECT_EQ(questionNum->GetText(), "1 question");
+
+    page.blocks[0]->SetIsSelected(false);
+    menu->SetQuestionNumText(-1, -1, -1);
+    EXPECT_EQ(questionNum->GetText(), "0 questions");
+
+    page.blocks[0]->SetIsSelected(true);
+    page.blocks[1]->SetIsSelected(true);
+    menu->SetQuestionNumText(-1, -1, -1);
+    EXPECT_EQ(questionNum->GetText(), "2 questions");
+}
+
+TEST_F(RegionMenu, APageWithABlockWithoutRegionCountsNoQuestions) {
+    page.blocks[1]->SetRegion(nullptr);
+    EXPECT_EQ(page.NumberOfQuestions(), 0);
+}
+
+TEST_F(RegionMenu, SixStoredAnswersFillSixBoxesNewestFirst) {
+    store->SetString("name:capitalName:TX:Ans", "1:0:1:1:0:1:");
+    menu->UpdateProgressBar(texas);
+
+    const engine::Color expected[] = {GameColor::LightGreen, GameColor::LightRed, GameColor::LightGreen,
+                                      GameColor::LightGreen, GameColor::LightRed, GameColor::LightGreen};
+    for (int j = 0; j < 10; ++j) {
+        auto* box = references_.progressBarBoxes[j]->GetComponent<engine::ui::Image>();
+        auto* symbol = references_.progressBarBoxes[j]->Child(0)->GetComponent<engine::ui::Image>();
+        if (j < 6) {
+            EXPECT_EQ(box->GetColor(), expected[j]) << "box " << j;
+            EXPECT_TRUE(symbol->Enabled()) << "box " << j;
+        } else {
+            EXPECT_EQ(box->GetColor(), GameColor::Background) << "box " << j;
+            EXPECT_FALSE(symbol->Enabled()) << "box " << j;
+        }
+    }
+    EXPECT_TRUE(references_.progressBar->ActiveSelf());
+}
+
+TEST_F(RegionMenu, NoHistoryGivesTheSmallPanelWithoutRow) {
+    menu->UpdateProgressBar(guam);
+    EXPECT_FALSE(references_.progressBar->ActiveSelf());
+    EXPECT_FALSE(references_.infoScoreText->GetObject().ActiveSelf());
+    EXPECT_EQ(references_.infoRect->Transform().SizeDelta().y, 1500 - 390);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/DeviceInfo.h"
+#include "scene/PlaySpec.h"
 
 namespace {
 bool ParseCount(const std::string& text, long long& value) {
@@ -53,7 +54,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") line.screenshot = value;
         else if (option == "--script") line.script = value;
         else if (option == "--check-edition") line.checkEdition = value;
-        else if (option == "--play") line.play = value;
+        else if (option == "--play") {
+            std::string error;
+            if (!PlaySpec::Parse(value, error)) return fail(error);
+            line.play = value;
+        }
         else if (option == "--capture") {
             if (value != "screenshots" && value != "recording1" && value != "recording2")
                 return fail("--capture is one of screenshots, recording1, recording2, not \"" + value + "\"");
@@ -77,7 +82,8 @@ std::string CommandLine::Usage(const std::string& programName) {
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     write the last frame as PNG\n"
            "  --script FILE         play a scenario script; exit 0 when every expectation held\n"
-           "  --play SPEC           play by itself\n"
+           "  --play SPEC           start a quiz straight away: mc:QUESTION:ANSWER:LEVEL (topics by name,\n"
+           "                        e.g. mc:name:capitalName:1) or map:LEVEL (find on the map, e.g. map:1)\n"
            "  --capture MODE        store capture: screenshots, recording1 or recording2\n"
            "  --out DIR             where capture files go\n"
            "  --check-edition DIR   report every content error of an edition, or sum it up\n"

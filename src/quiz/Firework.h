@@ -22,6 +22,8 @@ public:
     // Degrees.
     float Direction() const;
 
+    void RemapReferences(const engine::CloneMap& map) override { map.RemapInPlace(_image); }
+
     static constexpr float FadePerSecond = 0.75f;
     static constexpr float FastForward = 0.25f;
 

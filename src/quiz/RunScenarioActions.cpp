@@ -1,8 +1,11 @@
 #include "quiz/RunScenarioActions.h"
 
+#include <exception>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/SceneInspector.h"
 #include "menus/EndMenu.h"
 #include "menus/MenuController.h"
 #include "quiz/Quiz.h"
@@ -48,6 +51,36 @@ bool AnswerAll(engine::ScenarioDriver& driver, const engine::ScenarioStep& step,
     return false;
 }
 
+bool ExpectHidden(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    if (step.rest.empty()) {
+        failure = "expect-hidden NAME; seen: no name";
+        return false;
+    }
+    if (!engine::SceneInspector::FrontMostNamed(step.rest)) return true;
+    failure = "no visible object named \"" + step.rest + "\"; seen: one";
+    return false;
+}
+
+bool ExpectSounds(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    int expected = -1;
+    try {
+        expected = step.args.size() == 1 ? std::stoi(step.args[0]) : -1;
+    } catch (const std::exception&) {
+    }
+    if (expected < 0) {
+        failure = "expect-sounds COUNT; seen: expect-sounds " + step.rest;
+        return false;
+    }
+    if (engine::Audio::PlayedCount() == expected) return true;
+    failure = std::to_string(expected) + " sounds played; seen: " + std::to_string(engine::Audio::PlayedCount()) +
+              (engine::Audio::PlayedCount() > 0 ? ", the latest " + engine::Audio::LastPlayedName() : "");
+    return false;
+}
+
 }  // namespace
 
-void RunScenarioActions::Register() { engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll); }
+void RunScenarioActions::Register() {
+    engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll);
+    engine::ScenarioDriver::RegisterAction("expect-hidden", ExpectHidden);
+    engine::ScenarioDriver::RegisterAction("expect-sounds", ExpectSounds);
+}

@@ -18,11 +18,13 @@
 #include "quiz/QuizScenarioActions.h"
 #include "platform/DeviceInfo.h"
 #include "scene/BackgroundScene.h"
+#include "scene/DifficultyMenuScene.h"
 #include "scene/FrameScene.h"
 #include "scene/LocationQuizScene.h"
 #include "scene/MapScene.h"
 #include "scene/MultipleChoiceScene.h"
 #include "scene/MenuScreens.h"
+#include "scene/RegionGroupMenuScene.h"
 #include "scene/StartMenuScene.h"
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
@@ -96,6 +98,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     StartMenuScene start =
         StartMenuScene::Build(*menus.startMenu, screens.ContentArea("StartMenu"), platform::DeviceInfo::Current().productName);
     built.title = &start.title->GetObject();
+    RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
+    DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
 
     FrameScene frame = FrameScene::Build(IsTestBuild);
     built.backButton = frame.backButton;

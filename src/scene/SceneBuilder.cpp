@@ -26,6 +26,7 @@
 #include "scene/MenuScreens.h"
 #include "scene/RegionGroupMenuScene.h"
 #include "scene/StartMenuScene.h"
+#include "scene/TopicMenuScene.h"
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
@@ -98,6 +99,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     StartMenuScene start =
         StartMenuScene::Build(*menus.startMenu, screens.ContentArea("StartMenu"), platform::DeviceInfo::Current().productName);
     built.title = &start.title->GetObject();
+    TopicMenuScene::Build(*menus.selectStandardTopicMenu, screens.ContentArea("SelectStandardTopicMenu"), *menus.selectCustomTopicMenu,
+                          screens.ContentArea("SelectCustomTopicMenu"));
     RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
     DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
 

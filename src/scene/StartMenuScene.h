@@ -1,5 +1,7 @@
-// The start menu's objects: the product's name as the title and the edition's map picture below
-// it, shown as soon as the content is loaded, so a player sees at once which game has started.
+// The start menu's objects: the product's name as the title, the paging view of the two kinds of
+// quiz (find on map, with the map thumbnail and its gliding arrow; multiple choice, with its
+// question mark and example cards), the paging view of the two ways to play and the continue
+// button.
 #pragma once
 
 #include <string>
@@ -7,15 +9,16 @@
 namespace engine {
 class Object;
 namespace ui {
-class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class ScrollSnapRect;
 class StartMenu;
 
 struct StartMenuScene {
     engine::ui::Text* title = nullptr;
-    engine::ui::Image* mapPicture = nullptr;
+    ScrollSnapRect* gameTypeScroller = nullptr;  // m9_Scroller_GameType
+    ScrollSnapRect* gameModeScroller = nullptr;  // m9_Scroller_GameMode
 
     static StartMenuScene Build(StartMenu& menu, engine::Object* contentArea, const std::string& productName);
 };

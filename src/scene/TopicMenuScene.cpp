@@ -1,0 +1,327 @@
+#include "scene/TopicMenuScene.h"
+
+#include <algorithm>
+
+#include "core/GameColor.h"
+#include "core/RegionsGenerator.h"
+#include "core/TranslatedText.h"
+#include "engine/Object.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "menus/QuestionTopicMenuOption.h"
+#include "menus/SelectCustomTopicMenu.h"
+#include "menus/SelectCustomTopicsMenuOption.h"
+#include "menus/SelectStandardTopicMenu.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneSprites.h"
+#include "ui/ScrollSnapRect.h"
+
+using engine::Color;
+using engine::Object;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+// Lays the pages side by side, each as wide as the content divided by their number; the paging
+// view sizes the content once it knows the screen.
+class PageRow : public engine::Component {
+protected:
+    void LateUpdate() override {
+        Object& content = GetObject();
+        int count = content.ChildCount();
+        if (count == 0) return;
+        Vector2 size = content.Transform().Size();
+        float width = size.x / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            engine::Transform& page = content.Child(i)->Transform();
+            page.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            page.SetPivot({0.5f, 0.5f});
+            page.SetSizeDelta({width, size.y});
+            page.SetAnchoredPosition({(static_cast<float>(i) + 0.5f) * width - size.x / 2, 0});
+        }
+    }
+};
+
+ui::Image* SlicedPanel(Object* object, Color color, int radius) {
+    int side = radius * 3;
+    ui::Image* image = SceneLayout::AddImage(object, SceneSprites::RoundedPanel(side, side, radius), color);
+    image->SetType(ui::ImageType::Sliced);
+    float border = static_cast<float>(radius) + 2;
+    image->SetSliceBorder({border, border, border, border});
+    return image;
+}
+
+TranslatedText* AddTranslatedText(Object* object, const std::string& text, float maxSize, Color color) {
+    auto* label = object->AddComponent<TranslatedText>();
+    label->SetText(text);
+    label->SetFontName(SceneLayout::BoldFont);
+    label->SetFontSize(maxSize);
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(std::min(24.f, maxSize), maxSize);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+ui::Image* Picture(const std::string& name, Object* parent, Vector2 size, Vector2 offset) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size, offset);
+    ui::Image* image = SceneLayout::AddImage(object, nullptr, Color::White());
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A flag-like picture with a thin dark frame, so white flags stand out from the cards.
+ui::Image* FramedPicture(const std::string& name, Object* parent, Vector2 size, Vector2 offset) {
+    ui::Image* image = Picture(name, parent, size, offset);
+    image->SetPreserveAspect(false);
+    auto* outline = image->GetObject().AddComponent<ui::Outline>();
+    outline->SetEffectColor({0, 0, 0, 0.35f});
+    outline->SetEffectDistance({3, -3});
+    return image;
+}
+
+// Two beige cards fanned out behind a name, as the answer cards of a quiz look.
+Object* ExampleCards(const std::string& name, Object* parent, Vector2 size, Vector2 offset) {
+    Object* cards = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size, offset);
+    Object* back = SceneLayout::Stretched(name + "_Back", cards);
+    SlicedPanel(back, GameColor::ExampleCardColor * Color{0.92f, 0.92f, 0.9f, 1}, 36)->SetRaycastTarget(false);
+    back->Transform().SetLocalEulerAngles({0, 0, 4});
+    Object* front = SceneLayout::Stretched(name + "_Front", cards);
+    SlicedPanel(front, GameColor::ExampleCardColor, 36)->SetRaycastTarget(false);
+    front->Transform().SetLocalEulerAngles({0, 0, -2});
+    return cards;
+}
+
+ui::Image* QuestionMark(const std::string& name, Object* parent, float size, Vector2 offset) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {size, size}, offset);
+    ui::Image* disc = SceneLayout::AddImage(object, SceneSprites::Disc(static_cast<int>(size)), GameColor::ExampleCardColor);
+    disc->SetRaycastTarget(false);
+    Object* mark = SceneLayout::Stretched(name + "_Mark", object);
+    ui::Text* text = SceneLayout::AddText(mark, "?", size * 0.7f, SceneWidgets::ForwardColor);
+    text->SetRaycastTarget(false);
+    text->SetAlignment(ui::TextAlignment::Midline);
+    return disc;
+}
+
+// The page of one standard topic, copied once per topic.
+Object* StandardTopicTemplate(Object* holder) {
+    Object* page = Object::CreateRect("m10_Scroller_Option_Template", holder);
+    page->Transform().SetSizeDelta({1125, 1500});
+    SceneWidgets::Card("Card", page, {960, 1380}, {0, 0}, SceneWidgets::CardColor);
+    auto* option = page->AddComponent<QuestionTopicMenuOption>();
+
+    Object* symbol = SceneLayout::Anchored("Symbol", page, {0.5f, 0.5f}, {150, 150}, {0, 520});
+    option->symbolImage = SceneLayout::AddImage(symbol, nullptr, Color::White());
+    option->symbolImage->SetPreserveAspect(true);
+    option->symbolImage->SetRaycastTarget(false);
+    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {860, 170}, {0, 370});
+    option->titleText = AddTranslatedText(title, "", 105, SceneWidgets::Ink);
+
+    Object* grey = SceneLayout::Anchored("GreyBackground", page, {0.5f, 0.5f}, {860, 560}, {0, -40});
+    SlicedPanel(grey, {0, 0, 0, 0.06f}, 48)->SetRaycastTarget(false);
+    grey->SetActive(false);
+    option->greyBackgroundRect = grey;
+
+    Object* example = SceneLayout::Anchored("Example", page, {0.5f, 0.5f}, {820, 520}, {0, -40});
+    option->exampleRect = example;
+    option->cards = ExampleCards("Cards", example, {640, 330}, {0, 30});
+    Object* text = SceneLayout::Anchored("ExampleText", example, {0.5f, 0.5f}, {560, 170}, {0, 60});
+    option->exampleText = AddTranslatedText(text, "", 95, SceneWidgets::Ink);
+    Object* subtitle = SceneLayout::Anchored("ExampleSubtitle", example, {0.5f, 0.5f}, {560, 70}, {0, -50});
+    option->exampleSubtitleText = AddTranslatedText(subtitle, "", 40, GameColor::SubtitleColor);
+    option->exampleMap = Picture("ExampleMap", example, {720, 470}, {0, 0});
+    auto* mapOutline = option->exampleMap->GetObject().AddComponent<ui::Outline>();
+    mapOutline->SetEffectColor({0, 0, 0, 0.3f});
+    mapOutline->SetEffectDistance({2, -2});
+    option->exampleImage1 = FramedPicture("ExampleImage1", example, {380, 250}, {-200, 40});
+    option->exampleImage2 = FramedPicture("ExampleImage2", example, {380, 250}, {200, -40});
+    option->exampleImage1->GetObject().Transform().SetLocalEulerAngles({0, 0, 5});
+    option->exampleImage2->GetObject().Transform().SetLocalEulerAngles({0, 0, -5});
+    option->exampleQuestionMarkImage = QuestionMark("ExampleQuestionMark", example, 360, {0, 0});
+    for (Object* part : {&option->exampleText->GetObject(), &option->exampleSubtitleText->GetObject(), &option->exampleMap->GetObject(),
+                         &option->exampleImage1->GetObject(), &option->exampleImage2->GetObject(),
+                         &option->exampleQuestionMarkImage->GetObject()})
+        part->SetActive(false);
+
+    option->progressBar = SceneLayout::Anchored("ProgressBar", page, {0.5f, 0.5f}, {800, 110}, {0, -480});
+    page->SetActive(false);
+    return page;
+}
+
+// The page of one custom topic, copied once per topic into each scroller.
+Object* CustomTopicTemplate(Object* holder) {
+    Object* page = Object::CreateRect("m2_Scroller_Option_Template", holder);
+    page->Transform().SetSizeDelta({1125, 560});
+    SceneWidgets::Card("Card", page, {960, 520}, {0, 0}, GameColor::AlternativeMenuColor);
+    auto* option = page->AddComponent<SelectCustomTopicsMenuOption>();
+
+    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {430, 400}, {-225, 0});
+    option->_titleText = AddTranslatedText(title, "", 90, Color::White());
+    option->_titleText->SetAlignment(ui::TextAlignment::Left);
+
+    option->_cardsGraphic = ExampleCards("Cards", page, {400, 260}, {225, 0});
+    Object* text = SceneLayout::Anchored("OverlayText", page, {0.5f, 0.5f}, {350, 130}, {225, 35});
+    option->_overlayExampleText = AddTranslatedText(text, "", 80, SceneWidgets::Ink);
+    Object* subtitle = SceneLayout::Anchored("OverlaySubtitle", page, {0.5f, 0.5f}, {360, 60}, {225, -65});
+    option->_overlaySubtitleText = AddTranslatedText(subtitle, "", 36, GameColor::SubtitleColor);
+    option->_overlayExampleImage = Picture("OverlayImage", page, {360, 230}, {225, 0});
+    auto* outline = option->_overlayExampleImage->GetObject().AddComponent<ui::Outline>();
+    outline->SetEffectColor({0, 0, 0, 0.3f});
+    option->_exampleImage1 = FramedPicture("ExampleImage1", page, {240, 180}, {190, 60});
+    option->_exampleImage2 = FramedPicture("ExampleImage2", page, {240, 180}, {260, -50});
+    page->SetActive(false);
+    return page;
+}
+
+}  // namespace
+
+PagingScroller PagingScroller::Build(const std::string& name, Object* parent, float top, Vector2 size, bool withArrows) {
+    PagingScroller s;
+    s.root = SceneLayout::Anchored(name, parent, {0.5f, 1}, size, {0, -top - size.y / 2});
+    // The viewport takes the drags; without a picture it draws nothing.
+    SceneLayout::AddImage(s.root, nullptr, Color{1, 1, 1, 0});
+    s.root->AddComponent<ui::Mask>()->SetShowMaskGraphic(false);
+    s.content = Object::CreateRect(name + "_Panel", s.root);
+    engine::Transform& content = s.content->Transform();
+    content.SetAnchors({0.5f, 0}, {0.5f, 1});
+    content.SetPivot({0.5f, 0.5f});
+    content.SetSizeDelta({size.x, 0});
+    s.content->AddComponent<PageRow>();
+    auto* view = s.root->AddComponent<ui::ScrollView>();
+    view->SetContent(s.content);
+    view->SetHorizontal(true);
+    view->SetVertical(false);
+    view->SetInertia(false);
+    view->SetMovement(ui::MovementType::Unrestricted);
+    s.snap = s.root->AddComponent<ScrollSnapRect>();
+    if (withArrows) {
+        int arrowSize = 110;
+        for (bool next : {false, true}) {
+            Object* arrow = SceneLayout::Anchored(name + (next ? "_Next" : "_Previous"), parent, {0.5f, 1}, {130, 130},
+                                                  {next ? 490.f : -490.f, -top - size.y / 2});
+            ui::Image* disc = SceneLayout::AddImage(arrow, SceneSprites::Disc(130), Color{0, 0, 0, 0.18f});
+            Object* icon = SceneLayout::Stretched(arrow->Name() + "_Icon", arrow);
+            icon->Transform().SetSizeDelta({-30, -30});
+            SceneLayout::AddImage(icon, SceneSprites::BackArrow(arrowSize), Color::White())->SetRaycastTarget(false);
+            if (next) icon->Transform().SetLocalEulerAngles({0, 0, 180});
+            auto* button = arrow->AddComponent<ui::Button>();
+            button->SetTargetGraphic(disc);
+            (next ? s.snap->nextButton : s.snap->prevButton) = arrow;
+        }
+    }
+    return s;
+}
+
+ui::Button* SceneWidgets::ForwardButton(const std::string& name, Object* parent, const std::string& key) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0}, {760, 190}, {0, 150});
+    Object* shadow = SceneLayout::Stretched(name + "_Shadow", object);
+    shadow->Transform().SetAnchoredPosition({0, -10});
+    shadow->SetTag("partialFade");
+    SlicedPanel(shadow, {0, 0.25f, 0.1f, 1}, 80)->SetRaycastTarget(false);
+    ui::Image* face = SlicedPanel(object, ForwardColor, 80);
+    Object* label = SceneLayout::Stretched(name + "_Text", object);
+    label->Transform().SetSizeDelta({-80, -40});
+    TranslatedText* text = AddTranslatedText(label, "^" + key, 90, Color::White());
+    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    text->SetAlignment(ui::TextAlignment::Midline);
+    auto* button = object->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+Object* SceneWidgets::Card(const std::string& name, Object* parent, Vector2 size, Vector2 offset, Color color) {
+    Object* shadow = SceneLayout::Anchored(name + "_Shadow", parent, {0.5f, 0.5f}, size, offset + Vector2{0, -12});
+    SlicedPanel(shadow, {0, 0, 0, 0.12f}, 56)->SetRaycastTarget(false);
+    Object* card = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size, offset);
+    SlicedPanel(card, color, 56)->SetRaycastTarget(false);
+    return card;
+}
+
+Object* SceneWidgets::Caption(const std::string& name, Object* parent, const std::string& key, float top) {
+    Object* caption = SceneLayout::Anchored(name, parent, {0.5f, 1}, {900, 110}, {0, -top - 55});
+    TranslatedText* text = AddTranslatedText(caption, "^" + key, 80, Color::White());
+    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    return caption;
+}
+
+TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Object* standardContent, SelectCustomTopicMenu& customMenu,
+                                     Object* customContent) {
+    TopicMenuScene scene;
+    engine::FontLibrary::RegisterMaterial("Barlow Bold TMP - Outline", {SceneLayout::BoldFont, 0.12f, Color::Black()});
+
+    // Standard topics: one big page per topic.
+    PagingScroller standard = PagingScroller::Build("m10_Scroller_QuestionType", standardContent, 300, {1125, 1500}, true);
+    standard.content->SetName("m10_Scroller_QuestionType_Panel");
+    scene.standardScroller = standard.root;
+    SelectStandardTopicMenu::SceneReferences s;
+    s.topicScroller = standard.snap;
+    s.scrollerPanel = standard.content;
+    s.optionTemplate = StandardTopicTemplate(standardContent);
+    s.continueButton = SceneWidgets::ForwardButton("m10_Continue_Button", standardContent, "continue");
+    standardMenu.Configure(s);
+
+    // Custom topics: what the question shows above, what the answers show below.
+    SceneWidgets::Caption("m2_Questions_Caption", customContent, "questionTopic", 200);
+    PagingScroller questions = PagingScroller::Build("m2_Scroller_Questions", customContent, 310, {1125, 560}, true);
+    questions.content->SetName("m2_Scroller_Questions_Panel");
+    SceneWidgets::Caption("m2_Answers_Caption", customContent, "answerTopic", 900);
+    PagingScroller answers = PagingScroller::Build("m2_Scroller_Answers", customContent, 1010, {1125, 560}, true);
+    answers.content->SetName("m2_Scroller_Answers_Panel");
+    scene.questionScroller = questions.root;
+    scene.answerScroller = answers.root;
+
+    SelectCustomTopicMenu::SceneReferences c;
+    c.questionScroller = questions.root;
+    c.answerScroller = answers.root;
+    c.questionScrollerPanel = questions.content;
+    c.answerScrollerPanel = answers.content;
+    c.scrollerOptionTemplate = CustomTopicTemplate(customContent);
+
+    Object* info = SceneLayout::Anchored("m2_ProgressInfo", customContent, {0.5f, 0}, {260, 260}, {-230, 500});
+    SceneLayout::AddImage(info, SceneSprites::Disc(260), Color{0, 0, 0, 0.15f})->SetRaycastTarget(false);
+    Object* green = SceneLayout::Stretched("m2_Progress_Circle_Green", info);
+    c.progressCircleGreen = SceneLayout::AddImage(green, SceneSprites::Disc(260), GameColor::Green);
+    c.progressCircleGreen->SetType(ui::ImageType::Filled);
+    c.progressCircleGreen->SetFillAmount(0);
+    c.progressCircleGreen->SetRaycastTarget(false);
+    Object* hole = SceneLayout::Stretched("m2_Progress_Circle_Inner", info);
+    hole->Transform().SetSizeDelta({-60, -60});
+    SceneLayout::AddImage(hole, SceneSprites::Disc(200), GameColor::Background)->SetRaycastTarget(false);
+    Object* percent = SceneLayout::Stretched("m2_Progress_Percent_Text", info);
+    percent->Transform().SetSizeDelta({-80, -80});
+    c.progressPercentText = SceneLayout::AddText(percent, "", 64, SceneWidgets::Ink);
+    c.progressPercentText->SetAlignment(ui::TextAlignment::Midline);
+    c.progressPercentText->SetRaycastTarget(false);
+    c.progressInfo = info;
+
+    Object* best = SceneLayout::Anchored("m2_highScore", customContent, {0.5f, 0}, {420, 230}, {200, 500});
+    SlicedPanel(best, SceneWidgets::CardColor, 48)->SetRaycastTarget(false);
+    Object* bestTitle = SceneLayout::Anchored("m2_highScoreTitle", best, {0.5f, 1}, {380, 60}, {0, -45});
+    AddTranslatedText(bestTitle, "^highScore", 44, GameColor::SubtitleColor);
+    Object* bestText = SceneLayout::Anchored("m2_highScoreText", best, {0.5f, 0.5f}, {380, 80}, {0, -5});
+    c.highScoreText = SceneLayout::AddText(bestText, "", 64, SceneWidgets::Ink);
+    c.highScoreText->SetRaycastTarget(false);
+    Object* bestTime = SceneLayout::Anchored("m2_highScoreTimeText", best, {0.5f, 0}, {380, 60}, {0, 45});
+    c.highScoreTimeText = SceneLayout::AddText(bestTime, "", 44, GameColor::SubtitleColor);
+    c.highScoreTimeText->SetRaycastTarget(false);
+    best->SetActive(false);
+    c.highScore = best;
+
+    c.continueButton = SceneWidgets::ForwardButton("m2_Continue_Button", customContent, "continue");
+    customMenu.Configure(c);
+
+    if (RegionsGenerator* loader = RegionsGenerator::Instance) {
+        SelectStandardTopicMenu* standardPages = &standardMenu;
+        SelectCustomTopicMenu* customPages = &customMenu;
+        loader->hooks.InitializeCustomTopicScrollerOptions = [customPages] { customPages->InitializeScrollerOptions(); };
+        loader->hooks.InitializeStandardTopicScrollerOptions = [standardPages] { standardPages->InitializeScrollerOptions(); };
+    }
+    return scene;
+}

@@ -32,6 +32,7 @@ void LocationQuiz::OnDestroy() {
 }
 
 void LocationQuiz::Start() {
+    ShowMapFrame(false);
     if (_references.submitButton) _references.submitButton->OnClick().Add([this] { ClickSubmit(); });
     if (_references.indicatorDot && !isEditor) _references.indicatorDot->SetActive(false);
 }
@@ -44,6 +45,7 @@ bool LocationQuiz::IsAllRegionsLevel() const {
 }
 
 void LocationQuiz::InitializeQuiz() {
+    ShowMapFrame(true);
     IMapController* map = MapController();
     if (!map) return;
     map->Show();
@@ -58,7 +60,14 @@ void LocationQuiz::InitializeQuiz() {
     if (IMapTouchController* touch = MapTouchController()) touch->SetEnabled(true);
 }
 
+// The frame of the map sits on the quiz menu, which the multiple-choice quiz shares.
+void LocationQuiz::ShowMapFrame(bool isShown) {
+    if (!_references.mapMask) return;
+    if (auto* frame = _references.mapMask->GetComponent<engine::ui::Image>()) frame->SetEnabled(isShown);
+}
+
 void LocationQuiz::TerminateQuiz() {
+    ShowMapFrame(false);
     if (IMapController* map = MapController()) map->Hide();
     if (IMapTouchController* touch = MapTouchController()) touch->SetEnabled(false);
     if (MenuController::Instance && MenuController::Instance->EndMenu()) MenuController::Instance->EndMenu()->HidePhotoCredits();

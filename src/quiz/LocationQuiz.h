@@ -71,6 +71,7 @@ private:
     static engine::Routine DelayedDisplayQuestion(LocationQuiz* quiz, float delay);
     static engine::Routine DisplayAnswerSteps(LocationQuiz* quiz, ::Question* question);
     void InitializeQuestion();
+    void ShowMapFrame(bool isShown);
     ::ZoomGroup* LevelZoomGroup() const;
     bool IsAllRegionsLevel() const;
 

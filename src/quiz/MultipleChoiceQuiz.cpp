@@ -66,6 +66,38 @@ engine::Object* ObjectOf(T* component) {
     return component ? &component->GetObject() : nullptr;
 }
 
+// Shrinks the largest font size until the longest word fits on one line, so that automatic
+// sizing never settles on a size that splits a name inside a word.
+void KeepWordsWhole(engine::ui::Text* text) {
+    if (!text || text->FontSizeMax() <= 0) return;
+    std::string shown = text->VisibleText();
+    std::string longest, word;
+    for (char c : shown + ' ') {
+        if (c == ' ' || c == '\n') {
+            if (word.size() > longest.size()) longest = word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    float width = text->GetObject().Transform().Size().x;
+    if (longest.empty() || width <= 0) return;
+    std::string full = text->GetText();
+    bool autoSize = text->AutoSize();
+    float size = text->FontSize(), low = text->FontSizeMin(), high = text->FontSizeMax();
+    text->SetAutoSize(false);
+    text->SetFontSize(high);
+    text->SetText(longest);
+    float wordWidth = text->PreferredWidth();
+    text->SetText(full);
+    text->SetAutoSize(autoSize);
+    text->SetFontSize(size);
+    if (wordWidth > width) {
+        float fitted = high * width / wordWidth * 0.98f;
+        text->SetFontSizeRange(std::min(low, fitted), fitted);
+    }
+}
+
 }  // namespace
 
 MultipleChoiceQuiz::MultipleChoiceQuiz(SceneReferences references)
@@ -270,6 +302,7 @@ void MultipleChoiceQuiz::ChangeDisplayedQuestion(const ::Question& question) {
         r.questionBoxText->SetText(boxText);
         r.questionBoxText->SetColor(engine::Color::White());
         r.questionBoxText->SetMaterialName(r.outlinedPrimaryTextMaterial);
+        KeepWordsWhole(r.questionBoxText);
     }
     if (background) background->SetEnabled(backgroundOn);
     if (r.questionBoxMaskImage) {
@@ -309,6 +342,7 @@ void MultipleChoiceQuiz::SetAnswerTexts(const ::Question& question) {
             text->SetMaterialName(layout.answerText.outlined ? _references.outlinedPrimaryTextMaterial
                                                              : _references.primaryTextMaterial);
             text->SetAlignment(layout.answerText.alignment);
+            KeepWordsWhole(text);
         }
         if (engine::ui::Text* subtitle = option->Parts().subtitleText) {
             subtitle->GetObject().SetActive(layout.optionSubtitleShown && option->Region());

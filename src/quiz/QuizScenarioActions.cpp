@@ -56,7 +56,9 @@ void QuizScenarioActions::Register() {
     ScenarioDriver::ActionHandler tapRegion = ScenarioDriver::RegisteredAction("tap-region");
     ScenarioDriver::RegisterAction(
         "tap-region", [tapRegion](ScenarioDriver& driver, const ScenarioStep& step, std::string& failure) {
-            if (step.args.empty() || step.args[0] != "@question") {
+            bool asked = !step.args.empty() && step.args[0] == "@question";
+            bool other = !step.args.empty() && step.args[0] == "@wrong";
+            if (!asked && !other) {
                 if (tapRegion) return tapRegion(driver, step, failure);
                 failure = "a location map that can be tapped; seen: none";
                 return false;
@@ -71,9 +73,23 @@ void QuizScenarioActions::Register() {
                 failure = "a location map that can be tapped; seen: none";
                 return false;
             }
-            ScenarioStep asked = step;
-            asked.args[0] = quiz->Question()->Region()->Code();
-            asked.rest = asked.args[0];
-            return tapRegion(driver, asked, failure);
+            Region* target = quiz->Question()->Region();
+            if (other) {
+                target = nullptr;
+                if (ILevel* level = quiz->SelectedLevel())
+                    for (Region* region : level->SelectableRegions())
+                        if (region != quiz->Question()->Region() && region->IsSelectable) {
+                            target = region;
+                            break;
+                        }
+                if (!target) {
+                    failure = "a selectable region other than the asked one; seen: none";
+                    return false;
+                }
+            }
+            ScenarioStep resolved = step;
+            resolved.args[0] = target->Code();
+            resolved.rest = resolved.args[0];
+            return tapRegion(driver, resolved, failure);
         });
 }

@@ -35,14 +35,24 @@ engine::ui::Image* Panel(Object* object, Color color, int radius = 48) {
     return image;
 }
 
-Object* ZoomButton(const std::string& name, Object* parent, Vector2 position, bool zoomIn) {
-    Object* object = Rect(name, parent, {130, 130}, position);
-    engine::ui::Image* disc = SceneLayout::AddImage(object, SceneSprites::Disc(130), Color{0, 0, 0, 0.3f});
+// A held zoom button: the one already in the parent when the maps made it, else a new one.
+void StyleZoomButton(Object* parent, const std::string& name, Vector2 position, bool zoomIn) {
+    Object* object = parent->FindChild(name);
+    if (!object) {
+        object = Rect(name, parent, {130, 130}, position);
+        object->AddComponent<engine::ui::Image>();
+        object->AddComponent<HoldableZoomButton>();
+    }
+    object->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    object->Transform().SetSizeDelta({130, 130});
+    object->Transform().SetAnchoredPosition(position);
+    engine::ui::Image* disc = object->GetComponent<engine::ui::Image>();
+    if (!disc) disc = object->AddComponent<engine::ui::Image>();
+    disc->SetSprite(SceneSprites::Disc(130));
+    disc->SetColor(Color{0, 0, 0, 0.3f});
     Object* icon = SceneLayout::Stretched(name + "_Icon", object);
     SceneLayout::AddImage(icon, MultipleChoiceScene::Magnifier(130, zoomIn), Color::White())->SetRaycastTarget(false);
-    auto* button = object->AddComponent<HoldableZoomButton>();
-    button->SetTargetGraphic(disc);
-    return object;
+    if (auto* button = object->GetComponent<HoldableZoomButton>()) button->SetTargetGraphic(disc);
 }
 
 }  // namespace
@@ -81,13 +91,23 @@ LocationQuizScene LocationQuizScene::Build() {
     SceneLayout::AddImage(indicator, SceneSprites::Disc(24), GameColor::Red)->SetRaycastTarget(false);
     r.indicatorDot = indicator;
 
-    Object* zoom = Rect("q_Locations_Zoom", content, {300, 150}, {maskAt.x + 400, maskBottom - 105});
-    ZoomButton("Q_Locations_Zoom_Out", zoom, {-75, 0}, false);
-    ZoomButton("Q_Locations_Zoom_In", zoom, {75, 0}, true);
+    // The zoom buttons come onto this screen, so they show only while a find-on-map run does.
+    GameController* game = GameController::Instance;
+    Object* zoom = game ? game->q_Locations_Zoom : nullptr;
+    if (zoom) {
+        zoom->SetParent(content, false);
+    } else {
+        zoom = engine::Object::CreateRect("q_Locations_Zoom", content);
+    }
+    zoom->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    zoom->Transform().SetSizeDelta({300, 150});
+    zoom->Transform().SetAnchoredPosition({maskAt.x + 400, maskBottom - 105});
+    StyleZoomButton(zoom, "Q_Locations_Zoom_Out", {-75, 0}, false);
+    StyleZoomButton(zoom, "Q_Locations_Zoom_In", {75, 0}, true);
     r.zoomButtonParent = zoom;
 
     // The question box names the region; its mark turns from a question mark into a tick or cross.
-    Object* question = Rect("q_Locations_Question", content, {960, 210}, {-1.4f, 815});
+    Object* question = Rect("q_Locations_Question", content, {960, 210}, {-1.4f, 770});
     r.questionImage = Panel(question, GameColor::PaleYellow, 56);
     r.questionImage->SetRaycastTarget(false);
     Object* text = Rect("q_Locations_Question_Text", question, {720, 170}, {-50, 0});
@@ -104,7 +124,7 @@ LocationQuizScene LocationQuizScene::Build() {
     SceneLayout::AddImage(markBack, SceneSprites::Disc(130), Color{0, 0, 0, 0.18f})->SetRaycastTarget(false);
     markBack->SetSiblingIndex(mark->SiblingIndex());
 
-    Object* submit = Rect("q_Locations_Submit", content, {620, 170}, {0, maskBottom - 380});
+    Object* submit = Rect("q_Locations_Submit", content, {620, 170}, {0, maskBottom - 260});
     engine::ui::Image* submitImage = Panel(submit, GameColor::Green, 70);
     Object* submitLabel = SceneLayout::Stretched("q_Locations_Submit_Text", submit);
     auto* label = submitLabel->AddComponent<TranslatedText>();
@@ -125,7 +145,7 @@ LocationQuizScene LocationQuizScene::Build() {
     LocationQuiz* quiz = scene.quiz;
     maps.ShowSubmitButton = [quiz] { quiz->ShowSubmitButton(); };
     maps.EnableStencil = [quiz](bool enable) { quiz->EnableStencil(enable); };
-    if (GameController* game = GameController::Instance) {
+    if (game) {
         game->q_Locations_Zoom = zoom;
         game->SetQuizzes(scene.quiz, game->MultipleChoiceQuiz());
     }

@@ -50,6 +50,21 @@ float Segment(float px, float py, float ax, float ay, float bx, float by) {
     return std::hypot(px - (ax + t * vx), py - (ay + t * vy));
 }
 
+// The shared map references outlive the scene; the pictures kept there go with the scene, before
+// the program's static state (the sprites' own bookkeeping) is torn down.
+class ReleaseZoomPictures : public engine::Component {
+protected:
+    void OnDestroy() override {
+        MapReferences& maps = MapReferences::Instance();
+        maps.zoomInImage.reset();
+        maps.zoomOutImage.reset();
+        maps.solidCircle.reset();
+    }
+};
+
+// The sea behind the small maps.
+constexpr Color MapWater{0.83f, 0.93f, 0.96f, 1};
+
 // Resting tilts of the six slots: a little life without hurting legibility.
 constexpr float SlotRotations[6] = {-1.5f, 1.5f, 1.f, -1.f, 1.5f, -1.5f};
 // Where the slots rest for questions whose layout keeps them (text options of four).
@@ -104,13 +119,12 @@ MultipleChoiceOption* BuildOption(int index, Object* parent, std::vector<engine:
     r.button = option->AddComponent<engine::ui::Button>();
     r.button->SetTransition(engine::ui::SelectableTransition::None);
 
-    // The map sits in the mask as its second child, between the mask's back and the fader.
+    // The map goes in as the mask's second child: after an empty slot, under the fader.
     Object* mask = Rect(name + "_Mask", option, {500, 473});
-    r.maskImage = Panel(mask, Color::White(), 40);
+    r.maskImage = Panel(mask, MapWater, 40);
     r.maskImage->SetRaycastTarget(false);
     mask->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
-    Object* maskBack = SceneLayout::Stretched(name + "_MapBack", mask);
-    SceneLayout::AddImage(maskBack, nullptr, Color{0.83f, 0.93f, 0.96f, 1})->SetRaycastTarget(false);
+    SceneLayout::Stretched(name + "_MapSlot", mask);
     Object* fader = SceneLayout::Stretched(name + "_MapFader", mask);
     r.mapFaderImage = SceneLayout::AddImage(fader, nullptr, Color{1, 1, 1, 0});
     r.mapFaderImage->SetRaycastTarget(false);
@@ -213,11 +227,9 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     Panel(box, GameColor::PaleYellow, 56)->SetRaycastTarget(false);
     r.questionBox = box;
     Object* mask = Rect("q_MC_Question_Box_Mask", box, {738, 660});
-    r.questionBoxMaskImage = Panel(mask, Color::White(), 48);
+    r.questionBoxMaskImage = Panel(mask, MapWater, 48);
     r.questionBoxMaskImage->SetRaycastTarget(false);
     mask->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
-    Object* maskBack = SceneLayout::Stretched("q_MC_Question_Box_MapBack", mask);
-    SceneLayout::AddImage(maskBack, nullptr, Color{0.83f, 0.93f, 0.96f, 1})->SetRaycastTarget(false);
     Object* picture = Rect("q_MC_Question_Box_Image", box, {900, 500});
     r.questionBoxImage = Picture(picture);
     Object* overlay = SceneLayout::Stretched("q_MC_Question_Box_Image_Overlay", picture);
@@ -247,8 +259,11 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     MapReferences& maps = MapReferences::Instance();
     maps.q_MC_Question_Box_Mask = mask;
     maps.q_MC_Question_Box_Magnify = &r.questionMagnifyButton->GetObject();
-    if (!maps.zoomInImage) maps.zoomInImage = Magnifier(110, true);
-    if (!maps.zoomOutImage) maps.zoomOutImage = Magnifier(110, false);
+    if (!maps.zoomInImage && !maps.zoomOutImage) {
+        maps.zoomInImage = Magnifier(110, true);
+        maps.zoomOutImage = Magnifier(110, false);
+    }
+    scene.root->AddComponent<ReleaseZoomPictures>();
     if (GameController* game = GameController::Instance) {
         maps.OnNewMCQuestion = &game->OnNewMCQuestion;
         game->correctWhiteImageFaded = CorrectMark(256);

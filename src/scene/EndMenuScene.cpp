@@ -34,8 +34,8 @@ TranslatedText* AddLabel(engine::Object* parent, const std::string& name, const 
     auto* text = object->AddComponent<TranslatedText>();
     text->SetText("^" + key);
     text->SetFontName(SceneLayout::BoldFont);
-    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     text->SetFontSize(fontSize);
+    text->SetColor(engine::Color::White());
     text->SetAutoSize(true);
     text->SetFontSizeRange(fontSize * 0.5f, fontSize);
     text->SetAlignment(engine::ui::TextAlignment::Center);
@@ -77,10 +77,8 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     r.endScore = SceneLayout::Anchored("m4_EndScore", contentArea, {0.5f, 0.5f}, {1000, 400}, {0, 780});
     engine::Object* scoreText = SceneLayout::Stretched("m4_EndScore_Text", r.endScore);
     r.endScoreText = SceneLayout::AddText(scoreText, "", 210, engine::Color::White());
-    r.endScoreText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     r.endScoreText->SetAlignment(engine::ui::TextAlignment::Center);
     r.endScoreText->SetSpriteSet(ResultSprites::EndScoreSet());
-    r.endScoreText->SetLineSpacing(-10);
     r.endScoreText->SetRaycastTarget(false);
 
     engine::Object* rateApp = SceneLayout::Anchored("m4_RateApp", contentArea, {0.5f, 0.5f}, {720, 120}, {0, 490});
@@ -88,7 +86,6 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     r.rateAppButton = MakeButton("m4_RateApp_Button", rateApp, {720, 120}, engine::Color(1, 0.78f, 0.1f, 1));
     engine::Object* rateLabel = SceneLayout::Stretched("m4_RateApp_Text", &r.rateAppButton->GetObject());
     engine::ui::Text* rateText = SceneLayout::AddText(rateLabel, "Rate this game", 60, engine::Color::White());
-    rateText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     rateText->SetAlignment(engine::ui::TextAlignment::Center);
     rateText->SetRaycastTarget(false);
     rateApp->SetActive(false);

@@ -33,6 +33,11 @@ void SetColor(engine::ui::Graphic* graphic, engine::Color color) {
 
 void RegionBlock::SetRegion(::Region* region) {
     _region = region;
+    // Named after the region so that a script can tap one region's switch or card.
+    if (region) {
+        GetObject().SetName("m3_RegionBlock_" + region->Code());
+        if (setActiveButton) setActiveButton->GetObject().SetName("m3_RegionBlock_" + region->Code() + "_SetActive");
+    }
     Initialize();
     UpdateAppearance();
 }

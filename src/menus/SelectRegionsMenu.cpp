@@ -12,10 +12,13 @@
 #include "core/RegionType.h"
 #include "core/RegionsGenerator.h"
 #include "core/Topic.h"
+#include "core/TranslatedText.h"
+#include "core/Translation.h"
 #include "core/Utilities.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
@@ -37,9 +40,27 @@ namespace {
 
 std::string FormatPercent(float fraction) { return std::to_string(std::lround(fraction * 100)) + " %"; }
 
+// A page drawn on its own canvas switches that; a page inside the menu's canvas hides through
+// its canvas group, which also stops its touches.
 void EnablePage(engine::Object* page, bool enable) {
     if (!page) return;
-    if (auto* canvas = page->GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(enable);
+    if (auto* canvas = page->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetEnabled(enable);
+        canvas->SetRaycasterEnabled(enable);
+    }
+    if (auto* group = page->GetComponent<engine::ui::CanvasGroup>()) {
+        group->SetAlpha(enable ? 1.f : 0.f);
+        group->SetBlocksRaycasts(enable);
+        group->SetInteractable(enable);
+    }
+}
+
+void SetTextAlpha(engine::ui::Text* text, float alpha) {
+    if (text) text->SetColor(text->GetColor().WithAlpha(alpha));
+}
+
+void SetTranslation(engine::ui::Text* text, const Translation* translation) {
+    if (auto* translated = dynamic_cast<TranslatedText*>(text); translated && translation) translated->SetTranslation(translation);
 }
 
 }  // namespace
@@ -92,6 +113,49 @@ void SelectRegionsMenu::Awake() {
 
 void SelectRegionsMenu::Start() {
     if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+    InitializeTranslations();
+}
+
+void SelectRegionsMenu::InitializeTranslations() {
+    const RegionType* type = ::RegionsGenerator::Instance ? ::RegionsGenerator::Instance->gameRegionType : nullptr;
+    if (type) SetTranslation(_panel.titleText, type->SelectRegionsTranslation);
+}
+
+engine::Routine SelectRegionsMenu::MoreInfoBackContentsFadeOut() {
+    for (engine::ui::Text* text : {_panel.titleText, _panel.startText, _questionNumText})
+        if (text) StartRoutine(Transitions::FadeTextLerp(&text->GetObject(), 1, 0, 5, false));
+    if (_startButton) StartRoutine(Transitions::FadeImageLerp(&_startButton->GetObject(), 1, 0, 5, false, false));
+    if (_panel.leftArrow) StartRoutine(Transitions::FadeImageLerp(_panel.leftArrow, 1, 0, 5, false, false));
+    if (_panel.rightArrow) co_await Transitions::FadeImageLerp(_panel.rightArrow, 1, 0, 5, false, false);
+}
+
+void SelectRegionsMenu::MoreInfoBackContentsReset() {
+    if (_panel.titleText) _panel.titleText->SetColor(_panel.titleText->GetColor().WithAlpha(1));
+    if (_panel.startText) _panel.startText->SetColor(_panel.startText->GetColor().WithAlpha(1));
+    if (_startButton)
+        if (auto* image = _startButton->GetObject().GetComponent<engine::ui::Image>()) image->SetColor(image->GetColor().WithAlpha(1));
+    for (engine::Object* arrow : {_panel.leftArrow, _panel.rightArrow})
+        if (arrow)
+            if (auto* image = arrow->GetComponent<engine::ui::Image>()) image->SetColor(image->GetColor().WithAlpha(1));
+    SetTextAlpha(_questionNumText, 1);
+}
+
+void SelectRegionsMenu::InitializeScrollerOptions() {
+    ResetOptionVisibility();
+    if (!_scroller) return;
+    _scroller->DelayedStart();
+    const std::vector<engine::Vector2>& positions = _scroller->PagePositions();
+    for (std::size_t i = 0; i < RegionGroupMenuOptions.size() && i < positions.size(); ++i)
+        if (engine::Object* page = RegionGroupMenuOptions[i].object) {
+            engine::Transform& rect = page->Transform();
+            rect.SetAnchoredPosition({-positions[i].x, rect.AnchoredPosition().y});
+        }
+}
+
+void SelectRegionsMenu::InitializeM3Scroller(bool isMenuThreeScrollable) {
+    if (_panel.leftArrow) _panel.leftArrow->SetActive(isMenuThreeScrollable);
+    if (_panel.rightArrow) _panel.rightArrow->SetActive(isMenuThreeScrollable);
+    if (!isMenuThreeScrollable) EnableHorizontalScrollView(false);
 }
 
 void SelectRegionsMenu::HandleShow() {
@@ -240,6 +304,7 @@ void SelectRegionsMenu::ClickMoreInfoCancel() {
 }
 
 void SelectRegionsMenu::ResetMoreInfo() {
+    MoreInfoBackContentsReset();
     SetIsShowingMoreInfo(false);
     MoreInfoRegionBlock = nullptr;
     if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
@@ -257,6 +322,7 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
         StartRoutine(Transitions::ScaleLerp(_panel.regionInfo, 0.17f, 1, 4));
         StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
     }
+    StartRoutine(MoreInfoBackContentsFadeOut());
     co_await engine::WaitSeconds{0.2f};
 }
 
@@ -337,6 +403,24 @@ void SelectRegionsMenu::AdjustInfoBoxSize(bool isLarge) {
     if (!isLarge && _progressBarTitle3) _progressBarTitle3->SetActive(false);
 }
 
-void SelectRegionsMenu::RemoveBirdsAndFlowersFromMoreInfo() {}
+void SelectRegionsMenu::RemoveBirdsAndFlowersFromMoreInfo() {
+    // Without the bird and flower boxes the headings carry their symbols inline, so the symbol
+    // images go and the headings sit centred on one line.
+    if (!_panel.regionInfo) return;
+    for (const char* name : {"m3_FadedBack_Capital_Symbol", "m3_FadedBack_LargestCity_Symbol", "m3_FadedBack_Flag_Symbol",
+                             "m3_FadedBack_TwoLetterCode_Symbol"})
+        if (engine::Object* symbol = _panel.regionInfo->FindDescendant(name)) symbol->SetActive(false);
+    for (const char* name : {"m3_FadedBack_Capital_Title", "m3_FadedBack_LargestCity_Title", "m3_FadedBack_Flag_Title",
+                             "m3_FadedBack_TwoLetterCode_Title"})
+        if (engine::Object* heading = _panel.regionInfo->FindDescendant(name))
+            if (auto* text = heading->GetComponent<engine::ui::Text>()) {
+                text->SetAlignment(engine::ui::TextAlignment::Center);
+                text->SetWrapping(false);
+            }
+}
 
-void SelectRegionsMenu::RepositionPanel() {}
+void SelectRegionsMenu::RepositionPanel() {
+    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
+    if (!loader || !_panel.scrollerPanel) return;
+    if (!loader->isMenuThreeScrollable && loader->isMenuThreeRegionScrollable) _panel.scrollerPanel->Transform().SetLocalPosition({-30, 0, 0});
+}

@@ -56,6 +56,11 @@ public:
         engine::ui::Image* regionInfoFlag = nullptr;
         engine::ui::Text* regionInfoCapital = nullptr;
         engine::ui::Text* regionInfoLargestCity = nullptr;
+        engine::ui::Text* titleText = nullptr;
+        engine::ui::Text* startText = nullptr;
+        engine::Object* leftArrow = nullptr;
+        engine::Object* rightArrow = nullptr;
+        engine::Object* scrollerPanel = nullptr;
     };
     SelectRegionsMenu();
     ~SelectRegionsMenu() override;
@@ -88,7 +93,13 @@ public:
     void UpdateProgressBar(const ::Region& region);
     void AdjustInfoBoxSize(bool isLarge);
 
+    void InitializeTranslations();
+    engine::Routine MoreInfoBackContentsFadeOut();
+    void MoreInfoBackContentsReset();
+
     // Called by the loader.
+    void InitializeScrollerOptions();
+    void InitializeM3Scroller(bool isMenuThreeScrollable);
     void RemoveBirdsAndFlowersFromMoreInfo();
     void RepositionPanel();
 

@@ -25,6 +25,7 @@
 #include "scene/MultipleChoiceScene.h"
 #include "scene/MenuScreens.h"
 #include "scene/RegionGroupMenuScene.h"
+#include "scene/RegionSelectionScene.h"
 #include "scene/StartMenuScene.h"
 #include "scene/TopicMenuScene.h"
 #include "scene/QuizMenuScene.h"
@@ -102,6 +103,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     TopicMenuScene::Build(*menus.selectStandardTopicMenu, screens.ContentArea("SelectStandardTopicMenu"), *menus.selectCustomTopicMenu,
                           screens.ContentArea("SelectCustomTopicMenu"));
     RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
+    RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
     DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
 
     FrameScene frame = FrameScene::Build(IsTestBuild);

@@ -11,7 +11,9 @@
 #include "core/RegionType.h"
 #include "core/Topic.h"
 #include "engine/Object.h"
+#include "core/RegionsGenerator.h"
 #include "engine/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/RegionBlock.h"
@@ -199,6 +201,73 @@ TEST_F(RegionMenu, NoHistoryGivesTheSmallPanelWithoutRow) {
     EXPECT_FALSE(references_.progressBar->ActiveSelf());
     EXPECT_FALSE(references_.infoScoreText->GetObject().ActiveSelf());
     EXPECT_EQ(references_.infoRect->Transform().SizeDelta().y, 1500 - 390);
+}
+
+TEST_F(RegionMenu, OnlyThePagesBesideTheViewAreDrawnAndTouchable) {
+    // Given three pages, each drawn inside the menu's canvas
+    menu->RegionGroupMenuOptions.clear();
+    std::vector<engine::ui::CanvasGroup*> groups;
+    for (int i = 0; i < 3; ++i) {
+        SelectRegionsMenu::Page extra;
+        extra.object = engine::Object::CreateRect("Page" + std::to_string(i));
+        groups.push_back(extra.object->AddComponent<engine::ui::CanvasGroup>());
+        menu->RegionGroupMenuOptions.push_back(extra);
+    }
+    struct Case {
+        int previous, next;
+        bool shown[3];
+    } cases[] = {{0, 1, {true, true, false}}, {1, 2, {false, true, true}}, {0, -1, {true, true, false}}, {2, 5, {false, true, true}}};
+    for (const Case& c : cases) {
+        menu->UpdateOptionVisibility(c.previous, c.next, 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(groups[i]->Alpha(), c.shown[i] ? 1.f : 0.f) << c.previous << "," << c.next << " page " << i;
+            EXPECT_EQ(groups[i]->BlocksRaycasts(), c.shown[i]) << c.previous << "," << c.next << " page " << i;
+        }
+    }
+    // When the menu hides every page goes
+    menu->ResetOptionVisibility();
+    for (auto* group : groups) EXPECT_EQ(group->Alpha(), 0.f);
+}
+
+TEST_F(RegionMenu, TheBackContentsComeBackWhenThePanelCloses) {
+    // Given a faded title, start button and count
+    auto* title = engine::Object::CreateRect("Title")->AddComponent<engine::ui::Text>();
+    auto* arrow = engine::Object::CreateRect("Arrow")->AddComponent<engine::ui::Image>();
+    title->SetColor({0, 0, 0, 0});
+    arrow->SetColor({0, 0, 0, 0});
+    questionNum->SetColor({1, 1, 1, 0});
+    references_.titleText = title;
+    references_.leftArrow = &arrow->GetObject();
+    menu->Configure(references_);
+    // When the panel is closed
+    menu->ResetMoreInfo();
+    // Then they are opaque again and the pages scroll
+    EXPECT_EQ(title->GetColor().a, 1);
+    EXPECT_EQ(arrow->GetColor().a, 1);
+    EXPECT_EQ(questionNum->GetColor().a, 1);
+    EXPECT_FALSE(menu->IsShowingMoreInfo());
+}
+
+TEST_F(RegionMenu, ThePagesPanelMovesAsideOnlyForOneScrollingGroup) {
+    auto* loader = engine::Object::Create("RegionsGenerator")->AddComponent<RegionsGenerator>();
+    struct Case {
+        bool pagesScroll, regionsScroll;
+        float x;
+    } cases[] = {{false, true, -30}, {true, true, 0}, {false, false, 0}, {true, false, 0}};
+    for (const Case& c : cases) {
+        references_.scrollerPanel = engine::Object::CreateRect("m3_Scroller_SelectRegions_Panel");
+        menu->Configure(references_);
+        loader->isMenuThreeScrollable = c.pagesScroll;
+        loader->isMenuThreeRegionScrollable = c.regionsScroll;
+        menu->RepositionPanel();
+        EXPECT_EQ(references_.scrollerPanel->Transform().LocalPosition().x, c.x) << c.pagesScroll << c.regionsScroll;
+    }
+}
+
+TEST_F(RegionMenu, ABlockIsNamedAfterItsRegionSoScriptsCanTapIt) {
+    EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_TX");
+    page.blocks[0]->SetRegion(&guam);
+    EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_GU");
 }
 
 }  // namespace

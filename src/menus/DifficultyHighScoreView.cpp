@@ -30,7 +30,7 @@ void DifficultyHighScoreView::UpdateSize(int numberOfHighScores) {
     // The box is laid out in a row of three on a 925-wide page, so it keeps the proportions of
     // the logical box at a narrower width.
     engine::Vector2 box = _highScore.BoxSize();
-    Transform().SetSizeDelta({box.x * 0.6f, box.y * 1.2f});
+    Transform().SetSizeDelta({box.x * 0.6f, box.y});
     if (trophyImage) trophyImage->Transform().SetSizeDelta(_highScore.TrophySize() * 0.75f);
     if (scoreText) scoreText->SetFontSizeRange(30, _highScore.ScoreMaximumFontSize() * 0.7f);
     if (timeText) timeText->SetFontSizeRange(26, _highScore.TimeMaximumFontSize() * 0.55f);

@@ -58,6 +58,11 @@ void SelectDifficultyMenuOption::Initialize(int levelNumber) {
     if (unlock_Text) {
         int previous = _levelNum - 1;
         unlock_Text->SetProcessTranslationCallback([previous](const std::string& text) { return ReplaceAll(text, "#", std::to_string(previous)); });
+        ShowKey(unlock_Text, UnlockKey);
+    }
+    if (highScore_NoScore_Text) {
+        highScore_NoScore_Text->SetProcessTranslationCallback([](const std::string& text) { return text + ": \u2013"; });
+        ShowKey(highScore_NoScore_Text, NoScoreKey);
     }
 
     if (highScoreParent && difficultyHighScoreTemplate) {
@@ -135,6 +140,9 @@ void SelectDifficultyMenuOption::UpdateData(::LevelSeries* levelSeries) {
     UpdateLock();
     UpdateBoxes();
     UpdateMapSymbol();
+    // Texts that were inactive when the language was chosen never heard of it.
+    for (TranslatedText* text : {includes_Text, topicOneText, topicTwoText, highScore_NoScore_Text, unlock_Text})
+        if (text) text->UpdateText();
 }
 
 void SelectDifficultyMenuOption::UpdateTitle() {

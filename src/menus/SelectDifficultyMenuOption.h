@@ -41,6 +41,10 @@ public:
 
     static constexpr float LockAlpha = 0.586f;
     static constexpr float PageWidth = 925;
+    // The keys of the lock hint (every "#" becomes the previous level's number) and of the line
+    // shown while a level has no result.
+    static constexpr const char* UnlockKey = "locked";
+    static constexpr const char* NoScoreKey = "highScores";
 
     void Initialize(int levelNumber);
     void UpdateData(::LevelSeries* levelSeries);

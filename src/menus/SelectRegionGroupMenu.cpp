@@ -29,6 +29,7 @@ void SelectRegionGroupMenu::Configure(const SceneReferences& references) {
             if (::MenuController* controller = MenuController(); !controller || controller->CanClick()) ClickContinue();
         });
     }
+    OnShow.Add([this] { ShowTitle(); });
     if (!_scroller) return;
     _scroller->SetPageKey(PreferenceKey::StandardRegionGroupPage);
     OnShow.Add([this] { UpdateProgressBars(); });
@@ -37,8 +38,10 @@ void SelectRegionGroupMenu::Configure(const SceneReferences& references) {
     OnHide.Add([this] { _scroller->SavePage(); });
 }
 
-void SelectRegionGroupMenu::Start() {
-    if (_titleText && GameTranslations::Instance) _titleText->SetTranslation(&GameTranslations::Get().GetTranslation("selectContinent"));
+// The translations are loaded on the first frame, after the menus started.
+void SelectRegionGroupMenu::ShowTitle() {
+    if (_titleText && !_titleText->GetTranslation() && GameTranslations::Instance)
+        _titleText->SetTranslation(&GameTranslations::Get().GetTranslation("selectContinent"));
 }
 
 Menu* SelectRegionGroupMenu::BackMenu() const {

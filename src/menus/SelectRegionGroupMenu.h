@@ -35,10 +35,8 @@ public:
     StandardRegionGroupMenuOption* CurrentMenuOption() const;
     const std::vector<StandardRegionGroupMenuOption*>& MenuOptions() const { return _menuOptions; }
 
-protected:
-    void Start() override;
-
 private:
+    void ShowTitle();
     void ClickContinue();
     void UpdateProgressBars();
     void PlacePages();

@@ -25,8 +25,11 @@ const engine::Color BoxTint{0.92f, 0.95f, 0.98f, 1};
 const engine::Color Green{0.27f, 0.72f, 0.36f, 1};
 const engine::Color LockTint{0.08f, 0.1f, 0.18f, 1};
 
+// Shared by every panel of the screen while any of them lives; no copy outlives the scene.
 std::shared_ptr<engine::Sprite> Panel() {
-    static std::shared_ptr<engine::Sprite> panel = SceneSprites::RoundedPanel(128, 128, 44);
+    static std::weak_ptr<engine::Sprite> shared;
+    std::shared_ptr<engine::Sprite> panel = shared.lock();
+    if (!panel) shared = panel = SceneSprites::RoundedPanel(128, 128, 44);
     return panel;
 }
 
@@ -51,26 +54,26 @@ TranslatedText* AddTranslatedText(engine::Object* object, const std::string& tex
 }
 
 engine::Object* HighScoreTemplate(engine::Object* parent) {
-    engine::Object* item = SceneLayout::Anchored("m7_HighScore", parent, {0.5f, 0.5f}, {292, 342});
+    engine::Object* item = SceneLayout::Anchored("m7_HighScore", parent, {0.5f, 0.5f}, {292, 285});
     auto* view = item->AddComponent<DifficultyHighScoreView>();
     view->boxImage = RoundedImage(item, BoxTint);
     view->boxImage->SetRaycastTarget(false);
     view->boxOutline = item->AddComponent<engine::ui::Outline>();
     view->boxOutline->SetEffectDistance({4, -4});
 
-    engine::Object* trophy = SceneLayout::Anchored("m7_HighScore_Trophy", item, {0.5f, 1.f}, {124, 124}, {0, -80});
+    engine::Object* trophy = SceneLayout::Anchored("m7_HighScore_Trophy", item, {0.5f, 1.f}, {110, 110}, {0, -70});
     view->trophyImage = SceneLayout::AddImage(trophy, LevelSprites::Trophy(160), engine::Color::White());
     view->trophyImage->SetRaycastTarget(false);
     trophy->AddComponent<engine::ui::Outline>()->SetEffectColor({0.3f, 0.25f, 0.1f, 0.35f});
 
-    engine::Object* score = SceneLayout::Anchored("m7_HighScore_Score", item, {0.5f, 0.5f}, {260, 80}, {0, -40});
+    engine::Object* score = SceneLayout::Anchored("m7_HighScore_Score", item, {0.5f, 0.5f}, {260, 76}, {0, -30});
     view->scoreText = SceneLayout::AddText(score, "", 66, Ink);
     view->scoreText->SetAutoSize(true);
-    view->scoreText->SetSpriteSet({LevelSprites::Check(96)});
+    view->scoreText->SetSpriteSet({LevelSprites::Check(96, Green)});
     view->scoreText->SetAlignment(engine::ui::TextAlignment::Center);
     view->scoreText->SetRaycastTarget(false);
 
-    engine::Object* time = SceneLayout::Anchored("m7_HighScore_Time", item, {0.5f, 0.f}, {260, 60}, {0, 55});
+    engine::Object* time = SceneLayout::Anchored("m7_HighScore_Time", item, {0.5f, 0.f}, {260, 56}, {0, 42});
     view->timeText = SceneLayout::AddText(time, "", 48, Muted);
     view->timeText->SetAutoSize(true);
     view->timeText->SetAlignment(engine::ui::TextAlignment::Center);
@@ -90,20 +93,17 @@ engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* questions = SceneLayout::Anchored("m7_NumOfQuestions", page, {0.5f, 1.f}, {760, 70}, {0, -185});
     option->numOfQuestions_Text = AddTranslatedText(questions, "", 54, Muted);
 
-    engine::Object* badge = SceneLayout::Anchored("m7_AdditionalRegions", page, {1.f, 1.f}, {230, 70}, {-120, -48});
-    option->additionalRegionsNum_Text = AddTranslatedText(badge, "", 50, Green);
-    option->additionalRegionsNum_Text->SetAlignment(engine::ui::TextAlignment::Right);
 
     // The map box: a borrowed map goes into the mask; until one does, the edition's map picture.
-    engine::Object* locations = SceneLayout::Anchored("m7_Details_Locations", page, {0.5f, 0.5f}, {850, 640});
+    engine::Object* locations = SceneLayout::Anchored("m7_Details_Locations", page, {0.5f, 0.5f}, {850, 600});
     RoundedImage(locations, BoxTint)->SetRaycastTarget(false);
     option->details_Locations = locations;
-    engine::Object* mask = SceneLayout::Anchored("m7_Details_Locations_Mask", locations, {0.5f, 0.5f}, {820, 610});
+    engine::Object* mask = SceneLayout::Anchored("m7_Details_Locations_Mask", locations, {0.5f, 0.5f}, {820, 570});
     RoundedImage(mask, BoxTint)->SetRaycastTarget(false);
     mask->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(false);
     option->detailsLocationsMask = mask;
-    engine::Object* standIn = SceneLayout::Anchored("m7_MapStandIn", mask, {0.5f, 0.5f}, {760, 560});
-    auto* standInImage = SceneLayout::AddImage(standIn, nullptr, {0.55f, 0.66f, 0.82f, 1});
+    engine::Object* standIn = SceneLayout::Anchored("m7_MapStandIn", mask, {0.5f, 0.5f}, {760, 520});
+    auto* standInImage = SceneLayout::AddImage(standIn, nullptr, engine::Color::White());
     standInImage->SetPreserveAspect(true);
     standInImage->SetRaycastTarget(false);
     option->mapStandIn = standIn;
@@ -123,13 +123,17 @@ engine::Object* PageTemplate(engine::Object* parent) {
     option->topicTwoText = AddTranslatedText(two, "", 72, Ink);
     topics->SetActive(false);
 
-    engine::Object* results = SceneLayout::Anchored("m7_HighScores", page, {0.5f, 0.5f}, {900, 342}, {-5, -456});
+    engine::Object* results = SceneLayout::Anchored("m7_HighScores", page, {0.5f, 0.5f}, {900, 285}, {-5, -456});
     option->highScoreParent = results;
     option->difficultyHighScoreTemplate = HighScoreTemplate(results);
     engine::Object* noScore = SceneLayout::Anchored("m7_NoScore", page, {0.5f, 0.f}, {760, 80}, {0, 95});
-    option->highScore_NoScore_Text = AddTranslatedText(noScore, "^highScores", 54, Muted);
-    option->highScore_NoScore_Text->SetProcessTranslationCallback([](const std::string& text) { return text + ": \u2013"; });
+    option->highScore_NoScore_Text = AddTranslatedText(noScore, "", 54, Muted);
     noScore->SetActive(false);
+
+    // The badge sits in the top corner of the map or topic box, clear of the title.
+    engine::Object* badge = SceneLayout::Anchored("m7_AdditionalRegions", page, {0.5f, 0.5f}, {300, 70}, {250, 270});
+    option->additionalRegionsNum_Text = AddTranslatedText(badge, "", 50, Green);
+    option->additionalRegionsNum_Text->SetAlignment(engine::ui::TextAlignment::Right);
 
     // The lock cover's first child is what the level-up shrinks away.
     engine::Object* cover = SceneLayout::Stretched("m7_Unlock_Image", page);
@@ -139,7 +143,7 @@ engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* lock = SceneLayout::Anchored("m7_Unlock_Lock", hint, {0.5f, 1.f}, {260, 260}, {0, -130});
     SceneLayout::AddImage(lock, LevelSprites::Lock(260), engine::Color::White())->SetRaycastTarget(false);
     engine::Object* hintText = SceneLayout::Anchored("m7_Unlock_Text", hint, {0.5f, 0.f}, {700, 130}, {0, 65});
-    option->unlock_Text = AddTranslatedText(hintText, "^locked", 96, engine::Color::White());
+    option->unlock_Text = AddTranslatedText(hintText, "", 96, engine::Color::White());
     option->unlock_Text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     cover->SetActive(false);
 

@@ -11,12 +11,16 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const std::function<float(float x, float y)>& distance) {
+std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const std::function<float(float x, float y)>& distance,
+                                      engine::Color color = engine::Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float alpha = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.f, 1.f);
-            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            pixel[0] = channel(color.r), pixel[1] = channel(color.g), pixel[2] = channel(color.b);
+            pixel[3] = channel(alpha * color.a);
         }
     return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
 }
@@ -60,10 +64,10 @@ std::shared_ptr<engine::Sprite> LevelSprites::Lock(int size) {
     });
 }
 
-std::shared_ptr<engine::Sprite> LevelSprites::Check(int size) {
+std::shared_ptr<engine::Sprite> LevelSprites::Check(int size, engine::Color color) {
     float s = static_cast<float>(size);
     return Paint(size, "ui_check", [s](float x, float y) {
         float d = std::min(Segment(x, y, s * 0.18f, s * 0.55f, s * 0.42f, s * 0.78f), Segment(x, y, s * 0.42f, s * 0.78f, s * 0.84f, s * 0.26f));
         return d - s * 0.08f;
-    });
+    }, color);
 }

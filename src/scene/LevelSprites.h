@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/Math.h"
+
 namespace engine {
 class Sprite;
 }
@@ -12,5 +14,6 @@ class LevelSprites {
 public:
     static std::shared_ptr<engine::Sprite> Trophy(int size);
     static std::shared_ptr<engine::Sprite> Lock(int size);
-    static std::shared_ptr<engine::Sprite> Check(int size);
+    // Rich-text sprites keep their own colour.
+    static std::shared_ptr<engine::Sprite> Check(int size, engine::Color color);
 };

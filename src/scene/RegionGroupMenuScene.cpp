@@ -21,7 +21,10 @@ const engine::Color Track{0.88f, 0.91f, 0.95f, 1};
 const engine::Color Green{0.27f, 0.72f, 0.36f, 1};
 
 engine::ui::Image* RoundedImage(engine::Object* object, engine::Color color) {
-    static std::shared_ptr<engine::Sprite> panel = SceneSprites::RoundedPanel(128, 128, 44);
+    // Shared by every panel of the screen while any of them lives; no copy outlives the scene.
+    static std::weak_ptr<engine::Sprite> shared;
+    std::shared_ptr<engine::Sprite> panel = shared.lock();
+    if (!panel) shared = panel = SceneSprites::RoundedPanel(128, 128, 44);
     auto* image = SceneLayout::AddImage(object, panel, color);
     image->SetType(engine::ui::ImageType::Sliced);
     image->SetSliceBorder({44, 44, 44, 44});
@@ -51,7 +54,7 @@ engine::Object* PageTemplate(engine::Object* parent) {
     option->_titleText = AddTranslatedText(title, "", 100, Ink);
 
     engine::Object* picture = SceneLayout::Anchored("m6_Image", page, {0.5f, 0.5f}, {800, 760}, {0, 20});
-    SceneLayout::AddImage(picture, nullptr, {0.55f, 0.66f, 0.82f, 1})->SetRaycastTarget(false);
+    SceneLayout::AddImage(picture, nullptr, engine::Color::White())->SetRaycastTarget(false);
     picture->SetActive(false);
     option->_imageParent = picture;
 

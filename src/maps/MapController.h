@@ -34,6 +34,9 @@ public:
     RegionGroup* CurrentRegionGroup() const override { return _currentRegionGroup; }
     void SetCurrentRegionGroup(RegionGroup* group) override { _currentRegionGroup = group; }
 
+    // Named here too, so that handlers taken as &MapController::Show and ::Hide point at this class.
+    void Show() override = 0;
+    void Hide() override = 0;
     void SelectRegion(Region* region) override;
     void SelectRegion(const std::string& twoLetterCode) override;
     void ClickZoom(Region* region) override;

@@ -154,7 +154,7 @@ struct NodeReader {
 
 }  // namespace
 
-std::unique_ptr<MapTemplate> MapTemplate::Read(const std::filesystem::path& folder, ContentErrors& errors) {
+std::unique_ptr<MapTemplate> MapTemplate::Read(const std::filesystem::path& folder, ContentErrors& errors, bool needsMapParents) {
     std::string file = "templates/" + folder.filename().string() + "/map.json";
     std::ifstream in(folder / "map.json", std::ios::binary);
     if (!in) {
@@ -198,8 +198,8 @@ std::unique_ptr<MapTemplate> MapTemplate::Read(const std::filesystem::path& fold
             errors.Add(file, -1, -1, std::string("\"parents\" needs the name of \"") + key + "\"");
         }
     };
-    parent("borderLines", result->_borderLines, false);
-    parent("backgroundGrey", result->_backgroundGrey, false);
+    parent("borderLines", result->_borderLines, !needsMapParents);
+    parent("backgroundGrey", result->_backgroundGrey, !needsMapParents);
     parent("otherAlphaClip", result->_otherAlphaClip, true);
     if (errors.Count() != before) return nullptr;
     return result;

@@ -38,8 +38,9 @@ struct MapTemplateNode {
 
 class MapTemplate {
 public:
-    // Null with the faults in errors when the folder holds no usable map.json.
-    static std::unique_ptr<MapTemplate> Read(const std::filesystem::path& folder, ContentErrors& errors);
+    // Null with the faults in errors when the folder holds no usable map.json. A map-thumbnail
+    // template has no flat map's parents to name.
+    static std::unique_ptr<MapTemplate> Read(const std::filesystem::path& folder, ContentErrors& errors, bool needsMapParents = true);
 
     const std::string& Name() const { return _name; }
     engine::Vector2 Size() const { return _size; }

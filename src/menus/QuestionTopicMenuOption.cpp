@@ -92,17 +92,20 @@ void QuestionTopicMenuOption::HideProgressBar() {
     }
 }
 
-void QuestionTopicMenuOption::ShowTextExample(const std::string& text, const Topic& subtitleTopic, const Translation* subtitle) {
+void QuestionTopicMenuOption::ShowTextExample(const Translation* text, const std::string& plainText, const Topic& subtitleTopic,
+                                              const Translation* subtitle) {
     if (exampleText) {
-        exampleText->SetTranslation(nullptr);
-        exampleText->SetText(text);
+        // A name follows the language; an abbreviation is the same in every language.
+        exampleText->SetTranslation(text);
+        if (!text) exampleText->SetText(plainText);
         exampleText->GetObject().SetActive(true);
     }
     if (exampleSubtitleText) {
         exampleSubtitleText->SetSpriteSet(SymbolSpriteSet(subtitleTopic));
         int index = subtitleTopic.SpriteAssetIndex();
+        bool hasSymbol = subtitleTopic.Sprite() != nullptr;
         exampleSubtitleText->SetProcessTranslationCallback(
-            [index](const std::string& word) { return WithSymbol(index, word); });
+            [index, hasSymbol](const std::string& word) { return hasSymbol ? WithSymbol(index, word) : word; });
         exampleSubtitleText->SetTranslation(subtitle);
         exampleSubtitleText->GetObject().SetActive(true);
     }
@@ -123,7 +126,6 @@ void QuestionTopicMenuOption::CustomizeAppearance(const Topic& topic) {
         ShowPicture(exampleImage1, first);
         ShowPicture(exampleImage2, second);
     };
-    auto textOf = [](const Translation* translation) { return translation ? translation->GetString() : std::string(); };
 
     if (id == "mapImg") {
         ShowPicture(exampleMap, loader->ExampleMap());
@@ -140,7 +142,7 @@ void QuestionTopicMenuOption::CustomizeAppearance(const Topic& topic) {
         const Translation* city = capital ? loader->exampleCapitalCity : loader->exampleLargestCity;
         Topic* symbolTopic = capital ? game->CapitalName() : game->LargestCityName();
         const Translation* word = type ? (capital ? type->CapitalCityTranslation : type->LargestCityTranslation) : nullptr;
-        if (symbolTopic) ShowTextExample(textOf(city), *symbolTopic, word);
+        if (symbolTopic) ShowTextExample(city, {}, *symbolTopic, word);
         if (!capital && exampleSubtitleText) {
             float minimum = exampleSubtitleText->FontSizeMin();
             exampleSubtitleText->SetFontSizeRange(minimum, 27.5f);
@@ -160,7 +162,7 @@ void QuestionTopicMenuOption::CustomizeAppearance(const Topic& topic) {
         Remove({text, subtitle, map, questionMark, cards});
     } else if (id == "twoLetterCode") {
         Topic* codeTopic = game->TwoLetterCode();
-        if (codeTopic) ShowTextExample(loader->exampleAbbreviation, *codeTopic, type ? type->AbbreviationTranslation : nullptr);
+        if (codeTopic) ShowTextExample(nullptr, loader->exampleAbbreviation, *codeTopic, type ? type->AbbreviationTranslation : nullptr);
         Remove({image1, image2, map, questionMark});
     } else if (id == "Random") {
         Show(questionMark);

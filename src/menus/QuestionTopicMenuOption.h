@@ -50,8 +50,9 @@ public:
 
 private:
     void CustomizeAppearance(const Topic& topic);
-    // The city-like examples: a name on the cards and the topic's symbol and word below it.
-    void ShowTextExample(const std::string& text, const Topic& subtitleTopic, const Translation* subtitle);
+    // The city-like examples: a name (or a plain text) on the cards and the topic's symbol and
+    // word below it.
+    void ShowTextExample(const Translation* text, const std::string& plainText, const Topic& subtitleTopic, const Translation* subtitle);
 
     Topic* _topic = nullptr;
 };

@@ -90,8 +90,11 @@ void SelectCustomTopicsMenuOption::CustomizeAppearance(const Topic& topic) {
         if (symbolTopic) {
             _overlaySubtitleText->SetSpriteSet(SymbolSpriteSet(*symbolTopic));
             int index = symbolTopic->SpriteAssetIndex();
-            _overlaySubtitleText->SetProcessTranslationCallback(
-                [index](const std::string& s) { return "<sprite=" + std::to_string(index) + ">  " + s; });
+            // Without a symbol picture the sprite would only leave a gap.
+            bool hasSymbol = symbolTopic->Sprite() != nullptr;
+            _overlaySubtitleText->SetProcessTranslationCallback([index, hasSymbol](const std::string& s) {
+                return hasSymbol ? "<sprite=" + std::to_string(index) + ">  " + s : s;
+            });
         }
         _overlaySubtitleText->SetTranslation(word);
         _overlaySubtitleText->GetObject().SetActive(true);

@@ -23,11 +23,11 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr Vector2 TypePageCard{900, 800};
-constexpr Vector2 ModePageCard{900, 380};
+constexpr Vector2 TypePageCard{820, 800};
+constexpr Vector2 ModePageCard{820, 380};
 
 TranslatedText* Heading(Object* page, const std::string& key, float y, float size) {
-    Object* object = SceneLayout::Anchored(page->Name() + "_Title", page, {0.5f, 0.5f}, {820, 130}, {0, y});
+    Object* object = SceneLayout::Anchored(page->Name() + "_Title", page, {0.5f, 0.5f}, {720, 130}, {0, y});
     auto* text = object->AddComponent<TranslatedText>();
     text->SetText("^" + key);
     text->SetFontName(SceneLayout::BoldFont);
@@ -101,7 +101,9 @@ void LevelSteps(Object* page) {
         block->SetSliceBorder({26, 26, 26, 26});
         block->SetRaycastTarget(false);
         Object* number = SceneLayout::Stretched(step->Name() + "_Number", step);
-        SceneLayout::AddText(number, std::to_string(i + 1), 56, Color::White())->SetRaycastTarget(false);
+        ui::Text* label = SceneLayout::AddText(number, std::to_string(i + 1), 56, Color::White());
+        label->SetAlignment(ui::TextAlignment::Midline);
+        label->SetRaycastTarget(false);
     }
 }
 
@@ -125,7 +127,7 @@ Object* Page(const std::string& name, Object* panel, Vector2 card) {
 
 engine::Object* InstantiateMapTemplate(const std::filesystem::path& folder, Object* parent) {
     ContentErrors errors;
-    std::unique_ptr<MapTemplate> map = MapTemplate::Read(folder, errors);
+    std::unique_ptr<MapTemplate> map = MapTemplate::Read(folder, errors, false);
     if (!map) {
         engine::Log::Error("The map thumbnail template cannot be read:\n" + errors.Report());
         return nullptr;
@@ -151,8 +153,14 @@ StartMenuScene StartMenuScene::Build(StartMenu& menu, Object* contentArea, const
 
     Object* findOnMap = Page("m9_FindOnMap_Page", type.content, TypePageCard);
     Heading(findOnMap, "findOnMap", 300, 90);
-    Object* preview = SceneLayout::Anchored("m9_FindOnMap_Preview", findOnMap, {0.5f, 0.5f}, {300, 176}, {0, -60});
-    preview->Transform().SetLocalScale({2.4f, 2.4f, 1});
+    // The edition's thumbnail is a white map: it lies on a sea-coloured panel.
+    Object* sea = SceneLayout::Anchored("m9_FindOnMap_Sea", findOnMap, {0.5f, 0.5f}, {720, 500}, {0, -70});
+    ui::Image* water = SceneLayout::AddImage(sea, SceneSprites::RoundedPanel(120, 120, 40), Color{0.29f, 0.55f, 0.76f, 1});
+    water->SetType(ui::ImageType::Sliced);
+    water->SetSliceBorder({42, 42, 42, 42});
+    water->SetRaycastTarget(false);
+    Object* preview = SceneLayout::Anchored("m9_FindOnMap_Preview", findOnMap, {0.5f, 0.5f}, {300, 176}, {0, -70});
+    preview->Transform().SetLocalScale({2.2f, 2.2f, 1});
     r.findOnMapOption = preview;
 
     Object* multipleChoice = Page("m9_MultipleChoice_Page", type.content, TypePageCard);
@@ -161,7 +169,7 @@ StartMenuScene StartMenuScene::Build(StartMenu& menu, Object* contentArea, const
     Object* cards = SceneLayout::Anchored("m9_MultipleChoice_Cards", multipleChoice, {0.5f, 0.5f}, {640, 420}, {0, -60});
     r.multipleChoiceParent = cards;
     r.multipleChoiceMap = ExampleCard("m9_MultipleChoice_Map", cards);
-    CardImage("m9_MultipleChoice_Map_Image", r.multipleChoiceMap, {560, 360}, {0, 0});
+    CardImage("m9_MultipleChoice_Map_Image", r.multipleChoiceMap, {560, 360}, {0, 0})->SetColor({0.56f, 0.76f, 0.58f, 1});
     r.multipleChoiceRegionName = ExampleCard("m9_MultipleChoice_RegionName", cards);
     ExampleName(r.multipleChoiceRegionName);
     r.multipleChoiceFlags = ExampleCard("m9_MultipleChoice_Flags", cards);

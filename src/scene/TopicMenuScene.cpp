@@ -28,6 +28,9 @@ namespace ui = engine::ui;
 
 namespace {
 
+// The edition's map pictures are white; on the beige cards they take the colour of land.
+constexpr Color LandColor{0.56f, 0.76f, 0.58f, 1};
+
 // Lays the pages side by side, each as wide as the content divided by their number; the paging
 // view sizes the content once it knows the screen.
 class PageRow : public engine::Component {
@@ -114,17 +117,17 @@ ui::Image* QuestionMark(const std::string& name, Object* parent, float size, Vec
 Object* StandardTopicTemplate(Object* holder) {
     Object* page = Object::CreateRect("m10_Scroller_Option_Template", holder);
     page->Transform().SetSizeDelta({1125, 1500});
-    SceneWidgets::Card("Card", page, {960, 1380}, {0, 0}, SceneWidgets::CardColor);
+    SceneWidgets::Card("Card", page, {860, 1160}, {0, 0}, SceneWidgets::CardColor);
     auto* option = page->AddComponent<QuestionTopicMenuOption>();
 
-    Object* symbol = SceneLayout::Anchored("Symbol", page, {0.5f, 0.5f}, {150, 150}, {0, 520});
+    Object* symbol = SceneLayout::Anchored("Symbol", page, {0.5f, 0.5f}, {150, 150}, {0, 450});
     option->symbolImage = SceneLayout::AddImage(symbol, nullptr, Color::White());
     option->symbolImage->SetPreserveAspect(true);
     option->symbolImage->SetRaycastTarget(false);
-    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {860, 170}, {0, 370});
+    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {780, 170}, {0, 340});
     option->titleText = AddTranslatedText(title, "", 105, SceneWidgets::Ink);
 
-    Object* grey = SceneLayout::Anchored("GreyBackground", page, {0.5f, 0.5f}, {860, 560}, {0, -40});
+    Object* grey = SceneLayout::Anchored("GreyBackground", page, {0.5f, 0.5f}, {780, 560}, {0, -40});
     SlicedPanel(grey, {0, 0, 0, 0.06f}, 48)->SetRaycastTarget(false);
     grey->SetActive(false);
     option->greyBackgroundRect = grey;
@@ -136,12 +139,13 @@ Object* StandardTopicTemplate(Object* holder) {
     option->exampleText = AddTranslatedText(text, "", 95, SceneWidgets::Ink);
     Object* subtitle = SceneLayout::Anchored("ExampleSubtitle", example, {0.5f, 0.5f}, {560, 70}, {0, -50});
     option->exampleSubtitleText = AddTranslatedText(subtitle, "", 40, GameColor::SubtitleColor);
-    option->exampleMap = Picture("ExampleMap", example, {720, 470}, {0, 0});
+    option->exampleMap = Picture("ExampleMap", example, {580, 300}, {0, 30});
+    option->exampleMap->SetColor(LandColor);
     auto* mapOutline = option->exampleMap->GetObject().AddComponent<ui::Outline>();
     mapOutline->SetEffectColor({0, 0, 0, 0.3f});
     mapOutline->SetEffectDistance({2, -2});
-    option->exampleImage1 = FramedPicture("ExampleImage1", example, {380, 250}, {-200, 40});
-    option->exampleImage2 = FramedPicture("ExampleImage2", example, {380, 250}, {200, -40});
+    option->exampleImage1 = FramedPicture("ExampleImage1", example, {340, 225}, {-175, 40});
+    option->exampleImage2 = FramedPicture("ExampleImage2", example, {340, 225}, {175, -40});
     option->exampleImage1->GetObject().Transform().SetLocalEulerAngles({0, 0, 5});
     option->exampleImage2->GetObject().Transform().SetLocalEulerAngles({0, 0, -5});
     option->exampleQuestionMarkImage = QuestionMark("ExampleQuestionMark", example, 360, {0, 0});
@@ -150,7 +154,7 @@ Object* StandardTopicTemplate(Object* holder) {
                          &option->exampleQuestionMarkImage->GetObject()})
         part->SetActive(false);
 
-    option->progressBar = SceneLayout::Anchored("ProgressBar", page, {0.5f, 0.5f}, {800, 110}, {0, -480});
+    option->progressBar = SceneLayout::Anchored("ProgressBar", page, {0.5f, 0.5f}, {760, 110}, {0, -440});
     page->SetActive(false);
     return page;
 }
@@ -159,19 +163,20 @@ Object* StandardTopicTemplate(Object* holder) {
 Object* CustomTopicTemplate(Object* holder) {
     Object* page = Object::CreateRect("m2_Scroller_Option_Template", holder);
     page->Transform().SetSizeDelta({1125, 560});
-    SceneWidgets::Card("Card", page, {960, 520}, {0, 0}, GameColor::AlternativeMenuColor);
+    SceneWidgets::Card("Card", page, {860, 520}, {0, 0}, GameColor::AlternativeMenuColor);
     auto* option = page->AddComponent<SelectCustomTopicsMenuOption>();
 
-    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {430, 400}, {-225, 0});
-    option->_titleText = AddTranslatedText(title, "", 90, Color::White());
+    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {430, 420}, {-195, 0});
+    option->_titleText = AddTranslatedText(title, "", 80, Color::White());
     option->_titleText->SetAlignment(ui::TextAlignment::Left);
 
-    option->_cardsGraphic = ExampleCards("Cards", page, {400, 260}, {225, 0});
-    Object* text = SceneLayout::Anchored("OverlayText", page, {0.5f, 0.5f}, {350, 130}, {225, 35});
+    option->_cardsGraphic = ExampleCards("Cards", page, {380, 250}, {205, 0});
+    Object* text = SceneLayout::Anchored("OverlayText", page, {0.5f, 0.5f}, {330, 130}, {205, 35});
     option->_overlayExampleText = AddTranslatedText(text, "", 80, SceneWidgets::Ink);
-    Object* subtitle = SceneLayout::Anchored("OverlaySubtitle", page, {0.5f, 0.5f}, {360, 60}, {225, -65});
+    Object* subtitle = SceneLayout::Anchored("OverlaySubtitle", page, {0.5f, 0.5f}, {340, 60}, {205, -65});
     option->_overlaySubtitleText = AddTranslatedText(subtitle, "", 36, GameColor::SubtitleColor);
-    option->_overlayExampleImage = Picture("OverlayImage", page, {360, 230}, {225, 0});
+    option->_overlayExampleImage = Picture("OverlayImage", page, {340, 220}, {205, 0});
+    option->_overlayExampleImage->SetColor(LandColor);
     auto* outline = option->_overlayExampleImage->GetObject().AddComponent<ui::Outline>();
     outline->SetEffectColor({0, 0, 0, 0.3f});
     option->_exampleImage1 = FramedPicture("ExampleImage1", page, {240, 180}, {190, 60});
@@ -204,9 +209,9 @@ PagingScroller PagingScroller::Build(const std::string& name, Object* parent, fl
     if (withArrows) {
         int arrowSize = 110;
         for (bool next : {false, true}) {
-            Object* arrow = SceneLayout::Anchored(name + (next ? "_Next" : "_Previous"), parent, {0.5f, 1}, {130, 130},
-                                                  {next ? 490.f : -490.f, -top - size.y / 2});
-            ui::Image* disc = SceneLayout::AddImage(arrow, SceneSprites::Disc(130), Color{0, 0, 0, 0.18f});
+            Object* arrow = SceneLayout::Anchored(name + (next ? "_Next" : "_Previous"), parent, {0.5f, 1}, {120, 120},
+                                                  {next ? 500.f : -500.f, -top - size.y / 2});
+            ui::Image* disc = SceneLayout::AddImage(arrow, SceneSprites::Disc(120), Color{0, 0, 0, 0.22f});
             Object* icon = SceneLayout::Stretched(arrow->Name() + "_Icon", arrow);
             icon->Transform().SetSizeDelta({-30, -30});
             SceneLayout::AddImage(icon, SceneSprites::BackArrow(arrowSize), Color::White())->SetRaycastTarget(false);
@@ -256,7 +261,8 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     TopicMenuScene scene;
     engine::FontLibrary::RegisterMaterial("Barlow Bold TMP - Outline", {SceneLayout::BoldFont, 0.12f, Color::Black()});
 
-    // Standard topics: one big page per topic.
+    // Standard topics: one big page per topic, under the question it is about.
+    SceneWidgets::Caption("m10_Question_Caption", standardContent, "questionTopic", 190);
     PagingScroller standard = PagingScroller::Build("m10_Scroller_QuestionType", standardContent, 300, {1125, 1500}, true);
     standard.content->SetName("m10_Scroller_QuestionType_Panel");
     scene.standardScroller = standard.root;
@@ -268,11 +274,11 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     standardMenu.Configure(s);
 
     // Custom topics: what the question shows above, what the answers show below.
-    SceneWidgets::Caption("m2_Questions_Caption", customContent, "questionTopic", 200);
-    PagingScroller questions = PagingScroller::Build("m2_Scroller_Questions", customContent, 310, {1125, 560}, true);
+    SceneWidgets::Caption("m2_Questions_Caption", customContent, "questionTopic", 170);
+    PagingScroller questions = PagingScroller::Build("m2_Scroller_Questions", customContent, 275, {1125, 560}, true);
     questions.content->SetName("m2_Scroller_Questions_Panel");
-    SceneWidgets::Caption("m2_Answers_Caption", customContent, "answerTopic", 900);
-    PagingScroller answers = PagingScroller::Build("m2_Scroller_Answers", customContent, 1010, {1125, 560}, true);
+    SceneWidgets::Caption("m2_Answers_Caption", customContent, "answerTopic", 850);
+    PagingScroller answers = PagingScroller::Build("m2_Scroller_Answers", customContent, 955, {1125, 560}, true);
     answers.content->SetName("m2_Scroller_Answers_Panel");
     scene.questionScroller = questions.root;
     scene.answerScroller = answers.root;
@@ -284,7 +290,7 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     c.answerScrollerPanel = answers.content;
     c.scrollerOptionTemplate = CustomTopicTemplate(customContent);
 
-    Object* info = SceneLayout::Anchored("m2_ProgressInfo", customContent, {0.5f, 0}, {260, 260}, {-230, 500});
+    Object* info = SceneLayout::Anchored("m2_ProgressInfo", customContent, {0.5f, 0}, {260, 260}, {0, 450});
     SceneLayout::AddImage(info, SceneSprites::Disc(260), Color{0, 0, 0, 0.15f})->SetRaycastTarget(false);
     Object* green = SceneLayout::Stretched("m2_Progress_Circle_Green", info);
     c.progressCircleGreen = SceneLayout::AddImage(green, SceneSprites::Disc(260), GameColor::Green);
@@ -301,14 +307,14 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     c.progressPercentText->SetRaycastTarget(false);
     c.progressInfo = info;
 
-    Object* best = SceneLayout::Anchored("m2_highScore", customContent, {0.5f, 0}, {420, 230}, {200, 500});
+    Object* best = SceneLayout::Anchored("m2_highScore", customContent, {0.5f, 0}, {330, 220}, {345, 450});
     SlicedPanel(best, SceneWidgets::CardColor, 48)->SetRaycastTarget(false);
-    Object* bestTitle = SceneLayout::Anchored("m2_highScoreTitle", best, {0.5f, 1}, {380, 60}, {0, -45});
+    Object* bestTitle = SceneLayout::Anchored("m2_highScoreTitle", best, {0.5f, 1}, {300, 56}, {0, -42});
     AddTranslatedText(bestTitle, "^highScore", 44, GameColor::SubtitleColor);
-    Object* bestText = SceneLayout::Anchored("m2_highScoreText", best, {0.5f, 0.5f}, {380, 80}, {0, -5});
+    Object* bestText = SceneLayout::Anchored("m2_highScoreText", best, {0.5f, 0.5f}, {300, 80}, {0, -5});
     c.highScoreText = SceneLayout::AddText(bestText, "", 64, SceneWidgets::Ink);
     c.highScoreText->SetRaycastTarget(false);
-    Object* bestTime = SceneLayout::Anchored("m2_highScoreTimeText", best, {0.5f, 0}, {380, 60}, {0, 45});
+    Object* bestTime = SceneLayout::Anchored("m2_highScoreTimeText", best, {0.5f, 0}, {300, 56}, {0, 42});
     c.highScoreTimeText = SceneLayout::AddText(bestTime, "", 44, GameColor::SubtitleColor);
     c.highScoreTimeText->SetRaycastTarget(false);
     best->SetActive(false);

@@ -62,7 +62,10 @@ struct StyleState {
             s.absoluteSize = sizes.back().absoluteSize;
         }
         if (!colors.empty()) s.color = colors.back().color;
-        if (!fonts.empty()) s.font = fonts.back().font;
+        if (!fonts.empty()) {
+            s.font = fonts.back().font;
+            s.material = fonts.back().material;
+        }
         if (!materials.empty()) s.material = materials.back().material;
         s.bold = bold > 0;
         s.alpha = alpha;
@@ -160,6 +163,8 @@ bool ApplyTag(std::string_view tag, StyleState& state, std::vector<TextPiece>& p
         TextStyle s;
         s.color = color;
         state.colors.push_back(s);
+        // A colour comes with its own alpha: an earlier <alpha> no longer applies.
+        state.alpha.reset();
         return true;
     }
     if (name == "alpha") {
@@ -172,10 +177,17 @@ bool ApplyTag(std::string_view tag, StyleState& state, std::vector<TextPiece>& p
         return true;
     }
     if (name == "font" || name == "material") {
-        std::string_view v = Unquote(value);
+        std::string_view v = value, fontMaterial;
+        // <font="name" material="name">: a font drawn with one of its materials.
+        if (auto at = v.find(" material="); name == "font" && at != std::string_view::npos) {
+            fontMaterial = Unquote(v.substr(at + 10));
+            v = v.substr(0, at);
+        }
+        v = Unquote(v);
         if (v.empty()) return false;
         TextStyle s;
         (name == "font" ? s.font : s.material) = std::string(v);
+        if (name == "font") s.material = std::string(fontMaterial);
         (name == "font" ? state.fonts : state.materials).push_back(s);
         return true;
     }

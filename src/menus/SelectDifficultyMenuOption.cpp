@@ -38,8 +38,11 @@ void ShowTopicRow(TranslatedText* row, const Topic* topic, const Translation* wo
         std::vector<std::shared_ptr<engine::Sprite>> sprites(static_cast<std::size_t>(index) + 1);
         sprites[static_cast<std::size_t>(index)] = topic->Sprite();
         row->SetSpriteSet(std::move(sprites));
+        row->SetProcessTranslationCallback([index](const std::string& text) { return "<sprite=" + std::to_string(index) + ">  " + text; });
+    } else {
+        // Without a symbol the row would start with an empty gap.
+        row->SetProcessTranslationCallback(nullptr);
     }
-    row->SetProcessTranslationCallback([index](const std::string& text) { return "<sprite=" + std::to_string(index) + ">  " + text; });
     if (word) row->SetTranslation(word);
 }
 

@@ -37,6 +37,7 @@ void RegionBlock::SetRegion(::Region* region) {
     if (region) {
         GetObject().SetName("m3_RegionBlock_" + region->Code());
         if (setActiveButton) setActiveButton->GetObject().SetName("m3_RegionBlock_" + region->Code() + "_SetActive");
+        if (moreInfoButton) moreInfoButton->GetObject().SetName("m3_RegionBlock_" + region->Code() + "_MoreInfo");
     }
     Initialize();
     UpdateAppearance();

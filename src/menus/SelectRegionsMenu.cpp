@@ -33,6 +33,7 @@
 #include "quiz/AudioController.h"
 #include "quiz/CustomLevel.h"
 #include "quiz/Quiz.h"
+#include "quiz/Score.h"
 #include "ui/ScrollSnapRect.h"
 #include "ui/Transitions.h"
 
@@ -140,7 +141,14 @@ void SelectRegionsMenu::MoreInfoBackContentsReset() {
     SetTextAlpha(_questionNumText, 1);
 }
 
+void SelectRegionsMenu::UpdateHighScoreText() {
+    if (!_panel.highScoreText || !GameController::Instance) return;
+    std::optional<Score> best = Score::Load(CustomLevel::GetHighScoreKey(GameController::Instance->QuizSettings(), CurrentRegionGroup()));
+    _panel.highScoreText->SetText(best ? "<sprite=0> " + std::to_string(best->Correct) + " / " + std::to_string(best->Total()) : std::string());
+}
+
 void SelectRegionsMenu::InitializeScrollerOptions() {
+    InitializeTranslations();
     ResetOptionVisibility();
     if (!_scroller) return;
     _scroller->DelayedStart();
@@ -271,6 +279,7 @@ engine::Routine SelectRegionsMenu::CustomTransitionIn() {
         for (std::size_t i = 0; i < page.blocks.size(); ++i) page.blocks[i]->SetRegion(i < regions.size() ? regions[i] : nullptr);
     }
     SetQuestionNumText(-1, -1, -1);
+    UpdateHighScoreText();
     EnableHorizontalScrollView(true);
     co_return;
 }

@@ -61,6 +61,7 @@ public:
         engine::Object* leftArrow = nullptr;
         engine::Object* rightArrow = nullptr;
         engine::Object* scrollerPanel = nullptr;
+        engine::ui::Text* highScoreText = nullptr;
     };
     SelectRegionsMenu();
     ~SelectRegionsMenu() override;
@@ -94,6 +95,8 @@ public:
     void AdjustInfoBoxSize(bool isLarge);
 
     void InitializeTranslations();
+    // The best run of the current page's custom quiz for the topic pair; empty before the first.
+    void UpdateHighScoreText();
     engine::Routine MoreInfoBackContentsFadeOut();
     void MoreInfoBackContentsReset();
 

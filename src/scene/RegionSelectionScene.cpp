@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
+#include "scene/LevelSprites.h"
 #include "scene/MenuScreens.h"
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
@@ -41,12 +42,19 @@ const Color Green{0.27f, 0.72f, 0.36f, 1};
 const Color BoxFill{0.93f, 0.95f, 0.98f, 1};
 
 // Sizes of the page and its grid: six columns of square tiles, nine rows on a tall phone.
-constexpr Vector2 PageSize{1010, 1500};
-constexpr Vector2 ViewportSize{950, 1420};
-constexpr Vector2 CellSize{148, 150};
+constexpr Vector2 PageSize{1010, 1400};
+constexpr Vector2 ViewportSize{950, 1340};
+constexpr Vector2 CellSize{148, 142};
 constexpr Vector2 CellSpacing{6, 5};
 constexpr int Columns = 6;
 constexpr int AnswerBoxes = 10;
+
+// A rectangle whose pivot is its anchor, so that the offset is the distance from that edge.
+Object* Place(const std::string& name, Object* parent, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
+    Object* object = SceneLayout::Anchored(name, parent, anchor, size, offset);
+    object->Transform().SetPivot(anchor);
+    return object;
+}
 
 ui::Image* SlicedPanel(Object* object, Color color, int radius) {
     int side = radius * 3;
@@ -82,35 +90,35 @@ Object* Arrow(const std::string& name, Object* parent, float x, float y, bool ne
 }
 
 Object* BlockTemplate(Object* parent) {
-    Object* block = SceneLayout::Anchored("m3_RegionBlock_Template", parent, {0.5f, 0.5f}, CellSize);
+    Object* block = Place("m3_RegionBlock_Template", parent, {0.5f, 0.5f}, CellSize);
     auto* component = block->AddComponent<RegionBlock>();
-    Object* shadow = SceneLayout::Anchored("m3_RegionBlock_Shadow", block, {0.5f, 0.5f}, CellSize - Vector2{6, 6}, {0, -4});
+    Object* shadow = Place("m3_RegionBlock_Shadow", block, {0.5f, 0.5f}, CellSize - Vector2{6, 6}, {0, -4});
     component->shadowImage = SlicedPanel(shadow, {0, 0, 0, 0.18f}, 22);
 
     // The tile itself opens the card; the corner switch takes the region in or out.
-    Object* tile = SceneLayout::Anchored("m3_RegionBlock_MoreInfo", block, {0.5f, 0.5f}, CellSize - Vector2{6, 6});
+    Object* tile = Place("m3_RegionBlock_MoreInfo", block, {0.5f, 0.5f}, CellSize - Vector2{6, 6});
     component->buttonImage = SlicedPanel(tile, GameColor::Inactive, 22);
     component->buttonImage->SetRaycastTarget(true);
     component->moreInfoButton = tile->AddComponent<ui::Button>();
 
-    Object* adjuster = SceneLayout::Anchored("m3_RegionBlock_SilhouetteAdjuster", tile, {0.5f, 0.5f}, {100, 84});
+    Object* adjuster = Place("m3_RegionBlock_SilhouetteAdjuster", tile, {0.5f, 0.5f}, {100, 84});
     component->silhouetteAdjuster = adjuster;
-    Object* silhouette = SceneLayout::Anchored("m3_RegionBlock_Silhouette", adjuster, {0.5f, 0.5f}, {92, 80}, {0, 0});
+    Object* silhouette = Place("m3_RegionBlock_Silhouette", adjuster, {0.5f, 0.5f}, {92, 80}, {0, 0});
     component->silhouetteImage = SceneLayout::AddImage(silhouette, nullptr, Color::Black());
     component->silhouetteImage->SetPreserveAspect(true);
     component->silhouetteImage->SetRaycastTarget(false);
 
-    Object* code = SceneLayout::Anchored("m3_RegionBlock_Abbr", tile, {0.5f, 1.f}, {96, 44}, {-14, -8});
+    Object* code = Place("m3_RegionBlock_Abbr", tile, {0.5f, 1.f}, {96, 44}, {-14, -8});
     component->abbrText = AddLabel(code, "", 38, Color::Black(), ui::TextAlignment::Left);
-    Object* result = SceneLayout::Anchored("m3_RegionBlock_HighScore", tile, {0.5f, 0.f}, {132, 34}, {0, 6});
+    Object* result = Place("m3_RegionBlock_HighScore", tile, {0.5f, 0.f}, {132, 34}, {0, 6});
     component->highScoreText = AddLabel(result, "", 28, GameColor::HalfFadedBlack);
     component->highScoreText->SetSpriteSet({ResultSprites::Tick(64)});
 
-    Object* toggle = SceneLayout::Anchored("m3_RegionBlock_SetActive", block, {1.f, 1.f}, {56, 56}, {-4, -4});
+    Object* toggle = Place("m3_RegionBlock_SetActive", block, {1.f, 1.f}, {56, 56}, {-4, -4});
     auto* hit = SceneLayout::AddImage(toggle, SceneSprites::Disc(64), {1, 1, 1, 0.001f});
     hit->SetRaycastTarget(true);
     component->setActiveButton = toggle->AddComponent<ui::Button>();
-    Object* symbol = SceneLayout::Anchored("m3_RegionBlock_SetActive_Symbol", toggle, {0.5f, 0.5f}, {34, 34});
+    Object* symbol = Place("m3_RegionBlock_SetActive_Symbol", toggle, {0.5f, 0.5f}, {34, 34});
     component->setActiveImage = SceneLayout::AddImage(symbol, nullptr, Color::Black());
     component->setActiveImage->SetRaycastTarget(false);
     component->setInactiveSprite = ResultSprites::Tick(64);
@@ -120,15 +128,15 @@ Object* BlockTemplate(Object* parent) {
 }
 
 Object* PageTemplate(Object* parent) {
-    Object* page = SceneLayout::Anchored("m3_Scroller_Page_Template", parent, {0.5f, 0.5f}, PageSize);
+    Object* page = Place("m3_Scroller_Page_Template", parent, {0.5f, 0.5f}, PageSize);
     Object* background = SceneLayout::Stretched("m3_Page_Background", page);
     // The page takes the finger so that a swipe anywhere on it turns the page.
     SlicedPanel(background, Color::White(), 44)->SetRaycastTarget(true);
     page->AddComponent<ui::CanvasGroup>();
-    Object* viewport = SceneLayout::Anchored("m3_Page_Viewport", page, {0.5f, 0.5f}, ViewportSize);
+    Object* viewport = Place("m3_Page_Viewport", page, {0.5f, 0.5f}, ViewportSize);
     SlicedPanel(viewport, {1, 1, 1, 1}, 30);
     viewport->AddComponent<ui::Mask>()->SetShowMaskGraphic(true);
-    Object* grid = SceneLayout::Anchored("m3_Page_GridLayoutGroup", viewport, {0.5f, 1.f}, {ViewportSize.x, ViewportSize.y});
+    Object* grid = Place("m3_Page_GridLayoutGroup", viewport, {0.5f, 1.f}, {ViewportSize.x, ViewportSize.y});
     auto* layout = grid->AddComponent<ui::GridLayout>();
     layout->SetCellSize(CellSize);
     layout->SetSpacing(CellSpacing);
@@ -147,14 +155,14 @@ struct AnswerRow {
 
 AnswerRow AnswerBoxRow(Object* parent, Vector2 offset) {
     AnswerRow r;
-    r.row = SceneLayout::Anchored("m3_RegionInfo_ProgressBar", parent, {0.5f, 1.f}, {700, 76}, offset);
+    r.row = Place("m3_RegionInfo_ProgressBar", parent, {0.5f, 1.f}, {700, 76}, offset);
     for (int i = 0; i < AnswerBoxes; ++i) {
-        Object* box = SceneLayout::Anchored("m3_RegionInfo_ProgressBar_Box" + std::to_string(i), r.row, {0.f, 0.5f}, {62, 62},
+        Object* box = Place("m3_RegionInfo_ProgressBar_Box" + std::to_string(i), r.row, {0.f, 0.5f}, {62, 62},
                                             {static_cast<float>(i) * 70 + 4, 0});
         auto* image = SlicedPanel(box, GameColor::Background, 14);
         (void)image;
         box->AddComponent<ui::Outline>()->SetEffectColor({0, 0, 0, 0.6f});
-        Object* symbol = SceneLayout::Anchored("m3_RegionInfo_ProgressBar_Symbol" + std::to_string(i), box, {0.5f, 0.5f}, {40, 40});
+        Object* symbol = Place("m3_RegionInfo_ProgressBar_Symbol" + std::to_string(i), box, {0.5f, 0.5f}, {40, 40});
         SceneLayout::AddImage(symbol, nullptr, Color::White())->SetRaycastTarget(false);
         r.boxes.push_back(box);
     }
@@ -162,7 +170,7 @@ AnswerRow AnswerBoxRow(Object* parent, Vector2 offset) {
 }
 
 Object* FactBox(const std::string& name, Object* parent, Vector2 offset, Vector2 size) {
-    Object* box = SceneLayout::Anchored(name, parent, {0.5f, 1.f}, size, offset);
+    Object* box = Place(name, parent, {0.5f, 1.f}, size, offset);
     SlicedPanel(box, BoxFill, 26);
     return box;
 }
@@ -175,7 +183,7 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     Object* shade = SceneLayout::Stretched("m3_MoreInfo_Shade", scene.moreInfoRoot);
     SceneLayout::AddImage(shade, nullptr, {0, 0, 0, 0.35f})->SetRaycastTarget(true);
 
-    Object* info = SceneLayout::Anchored("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1010, 1560}, {0, 60});
+    Object* info = Place("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1010, 1560}, {0, 60});
     info->Transform().SetPivot({0.5f, 1.f});
     info->Transform().SetAnchoredPosition({0, 840});
     SlicedPanel(info, GameColor::Inactive, 44);
@@ -183,47 +191,49 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     r.infoRect = info;
     Object* contents = SceneLayout::Stretched("m3_RegionInfo_Contents", info);
 
-    Object* name = SceneLayout::Anchored("m3_RegionInfo_Name", contents, {0.f, 1.f}, {800, 110}, {50, -40});
+    Object* name = Place("m3_RegionInfo_Name", contents, {0.f, 1.f}, {800, 110}, {50, -40});
     r.regionInfoName = AddLabel(name, "", 84, Ink, ui::TextAlignment::Left);
-    Object* kind = SceneLayout::Anchored("m3_RegionInfo_ProvinceTerritory", contents, {0.f, 1.f}, {800, 64}, {52, -150});
+    Object* kind = Place("m3_RegionInfo_ProvinceTerritory", contents, {0.f, 1.f}, {800, 64}, {52, -150});
     r.regionInfoKind = AddLabel(kind, "", 48, Grey, ui::TextAlignment::Left);
 
-    Object* cancel = SceneLayout::Anchored("m3_RegionInfo_Cancel", contents, {1.f, 1.f}, {110, 110}, {-30, -30});
+    Object* cancel = Place("m3_RegionInfo_Cancel", contents, {1.f, 1.f}, {110, 110}, {-30, -30});
     SceneLayout::AddImage(cancel, SceneSprites::Disc(128), {1, 1, 1, 0.9f});
-    Object* cross = SceneLayout::Anchored("m3_RegionInfo_Cancel_Symbol", cancel, {0.5f, 0.5f}, {60, 60});
+    Object* cross = Place("m3_RegionInfo_Cancel_Symbol", cancel, {0.5f, 0.5f}, {60, 60});
     SceneLayout::AddImage(cross, ResultSprites::Cross(96), Ink)->SetRaycastTarget(false);
     r.moreInfoCancelButton = cancel->AddComponent<ui::Button>();
 
-    Object* flagBox = FactBox("m3_FadedBack_Flag", contents, {-240, -240}, {450, 360});
-    AddLabel(SceneLayout::Anchored("m3_FadedBack_Flag_Title", flagBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^flag", 44, Grey);
-    Object* flag = SceneLayout::Anchored("m3_RegionInfo_Flag", flagBox, {0.5f, 0.f}, {380, 240}, {0, 24});
+    Object* flagBox = FactBox("m3_FadedBack_Flag", contents, {-240, -235}, {450, 300});
+    AddLabel(Place("m3_FadedBack_Flag_Title", flagBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^flag", 44, Grey);
+    Object* flag = Place("m3_RegionInfo_Flag", flagBox, {0.5f, 0.f}, {380, 200}, {0, 22});
     r.regionInfoFlag = SceneLayout::AddImage(flag, nullptr, Color::White());
     r.regionInfoFlag->SetPreserveAspect(true);
     r.regionInfoFlag->SetRaycastTarget(false);
 
-    Object* codeBox = FactBox("m3_FadedBack_TwoLetterCode", contents, {240, -240}, {450, 360});
-    AddLabel(SceneLayout::Anchored("m3_FadedBack_TwoLetterCode_Title", codeBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^abbreviation",
+    Object* codeBox = FactBox("m3_FadedBack_TwoLetterCode", contents, {240, -235}, {450, 300});
+    AddLabel(Place("m3_FadedBack_TwoLetterCode_Title", codeBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^abbreviation",
              44, Grey);
-    Object* code = SceneLayout::Anchored("m3_RegionInfo_2LetterCode", codeBox, {0.5f, 0.f}, {400, 220}, {0, 34});
+    Object* code = Place("m3_RegionInfo_2LetterCode", codeBox, {0.5f, 0.f}, {400, 190}, {0, 24});
     r.regionInfoCode = AddLabel(code, "", 150, Ink);
 
-    Object* capitalBox = FactBox("m3_FadedBack_Capital", contents, {-240, -625}, {450, 210});
-    AddLabel(SceneLayout::Anchored("m3_FadedBack_Capital_Title", capitalBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^capital", 42, Grey);
-    Object* capital = SceneLayout::Anchored("m3_RegionInfo_Capital", capitalBox, {0.5f, 0.f}, {410, 110}, {0, 22});
+    Object* capitalBox = FactBox("m3_FadedBack_Capital", contents, {-240, -555}, {450, 190});
+    AddLabel(Place("m3_FadedBack_Capital_Title", capitalBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^capital", 42, Grey);
+    Object* capital = Place("m3_RegionInfo_Capital", capitalBox, {0.5f, 0.f}, {410, 100}, {0, 16});
     r.regionInfoCapital = AddLabel(capital, "", 58, Ink);
 
-    Object* cityBox = FactBox("m3_FadedBack_LargestCity", contents, {240, -625}, {450, 210});
-    AddLabel(SceneLayout::Anchored("m3_FadedBack_LargestCity_Title", cityBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^largestCity", 42,
+    Object* cityBox = FactBox("m3_FadedBack_LargestCity", contents, {240, -555}, {450, 190});
+    AddLabel(Place("m3_FadedBack_LargestCity_Title", cityBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^largestCity", 42,
              Grey);
-    Object* city = SceneLayout::Anchored("m3_RegionInfo_LargestCity", cityBox, {0.5f, 0.f}, {410, 110}, {0, 22});
+    Object* city = Place("m3_RegionInfo_LargestCity", cityBox, {0.5f, 0.f}, {410, 100}, {0, 16});
     r.regionInfoLargestCity = AddLabel(city, "", 58, Ink);
 
     // The small map and the shield keep the holders the loader and the map scene already know.
     if (GameController* game = GameController::Instance) {
         if (game->m3_RegionInfo_Map) {
-            Object* mapFrame = FactBox("m3_RegionInfo_MapFrame", contents, {0, -860}, {930, 290});
+            // The holder's own position comes from the edition; the frame centres it.
+            Object* mapFrame = SceneLayout::Anchored("m3_RegionInfo_MapFrame", contents, {0.5f, 1.f}, {930, 405}, {0, -965});
+            SlicedPanel(mapFrame, BoxFill, 26);
             game->m3_RegionInfo_Map->SetParent(mapFrame);
-            game->m3_RegionInfo_Map->Transform().SetSizeDelta({900, 270});
+            game->m3_RegionInfo_Map->Transform().SetLocalScale({0.9f, 0.9f, 1});
         }
         if (game->m3_RegionInfo_Shield) game->m3_RegionInfo_Shield->SetParent(contents);
     }
@@ -232,16 +242,16 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
         if (loader->m3_FadedBack_Flower) loader->m3_FadedBack_Flower->SetParent(contents);
     }
 
-    Object* score = SceneLayout::Anchored("m3_RegionInfo_Score", contents, {0.5f, 1.f}, {930, 60}, {0, -1180});
+    Object* score = Place("m3_RegionInfo_Score", contents, {0.5f, 1.f}, {930, 60}, {0, -1180});
     AddLabel(score, "^lastFive", 40, Grey);
-    r.progressBarTitle2 = SceneLayout::Anchored("m3_RegionInfo_ProgressBar_Title2", contents, {0.5f, 1.f}, {930, 56}, {0, -1180});
+    r.progressBarTitle2 = Place("m3_RegionInfo_ProgressBar_Title2", contents, {0.5f, 1.f}, {930, 56}, {0, -1180});
     AddLabel(r.progressBarTitle2, "", 40, Grey)->SetSpriteSet({ResultSprites::Chevron(64)});
     score->SetActive(false);
     r.progressBarTitle3 = score;
     AnswerRow row = AnswerBoxRow(contents, {-100, -1250});
     r.progressBar = row.row;
     r.progressBarBoxes = row.boxes;
-    Object* percent = SceneLayout::Anchored("m3_RegionInfo_Percent", contents, {0.5f, 1.f}, {200, 76}, {360, -1250});
+    Object* percent = Place("m3_RegionInfo_Percent", contents, {0.5f, 1.f}, {200, 76}, {360, -1250});
     r.infoScoreText = AddLabel(percent, "", 56, Ink);
     (void)menuContent;
     r.moreInfoCanvas->SetEnabled(false);
@@ -256,16 +266,16 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     r.titleText = AddLabel(title, "", 96, Color::White());
     r.titleText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
-    Object* scrollerObject = SceneLayout::Anchored("m3_Scroller_SelectRegions", contentArea, {0.5f, 0.5f}, {1125, 1520}, {0, 10});
+    Object* scrollerObject = SceneLayout::Anchored("m3_Scroller_SelectRegions", contentArea, {0.5f, 0.5f}, {1125, 1420}, {0, -30});
     auto* view = scrollerObject->AddComponent<ui::ScrollView>();
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
-    scene.panel = SceneLayout::Anchored("m3_Scroller_SelectRegions_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1520});
+    scene.panel = SceneLayout::Anchored("m3_Scroller_SelectRegions_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1420});
     view->SetContent(scene.panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
-    snap->prevButton = Arrow("m3_Scroller_SelectRegions_LeftArrow", contentArea, -520, 10, false);
-    snap->nextButton = Arrow("m3_Scroller_SelectRegions_RightArrow", contentArea, 520, 10, true);
+    snap->prevButton = Arrow("m3_Scroller_SelectRegions_LeftArrow", contentArea, -520, -30, false);
+    snap->nextButton = Arrow("m3_Scroller_SelectRegions_RightArrow", contentArea, 520, -30, true);
     scene.scroller = scrollerObject;
     r.scroller = snap;
     r.scrollerPanel = scene.panel;
@@ -274,11 +284,23 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     scene.pageTemplate = PageTemplate(contentArea);
     scene.blockTemplate = BlockTemplate(contentArea);
 
-    Object* count = SceneLayout::Anchored("m3_QuestionNum_Text", contentArea, {0.5f, 0.f}, {700, 80}, {0, 340});
+    Object* count = SceneLayout::Anchored("m3_QuestionNum_Text", contentArea, {0.5f, 0.f}, {700, 80}, {0, 295});
     r.questionNumText = AddLabel(count, "", 64, Color::White());
     r.questionNumText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
-    Object* start = SceneLayout::Anchored("m3_StartQuiz_Button", contentArea, {0.5f, 0.f}, {620, 175}, {0, 150});
+    if (GameController* game = GameController::Instance; game && game->m3_HighScore) {
+        Object* best = game->m3_HighScore;
+        best->SetParent(contentArea);
+        engine::Transform& rect = best->Transform();
+        rect.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+        rect.SetSizeDelta({900, 70});
+        rect.SetAnchoredPosition({0, 222});
+        r.highScoreText = AddLabel(Place("m3_HighScore_Text", best, {0.5f, 0.5f}, {900, 70}), "", 52, Color::White());
+        r.highScoreText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+        r.highScoreText->SetSpriteSet({LevelSprites::Trophy(96)});
+    }
+
+    Object* start = SceneLayout::Anchored("m3_StartQuiz_Button", contentArea, {0.5f, 0.f}, {620, 160}, {0, 105});
     SlicedPanel(start, Green, 44)->SetRaycastTarget(true);
     start->AddComponent<ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
     r.startButton = start->AddComponent<ui::Button>();

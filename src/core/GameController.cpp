@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "platform/PreferenceStore.h"
+#include "ui/Transitions.h"
 
 GameController::~GameController() {
     if (Instance == this) Instance = nullptr;
@@ -110,4 +111,9 @@ std::string GameController::ReturnBracketedText(std::string_view text) {
     if (parts.size() != 2) return {};
     parts[1].pop_back();
     return parts[1];
+}
+
+engine::Routine GameController::ClickSmallButtonLerp(engine::Object* obj, float pressScale, float speed) {
+    co_await Transitions::ScaleLerp(obj, 1, pressScale, speed);
+    StartRoutine(Transitions::ScaleLerp(obj, pressScale, 1, speed));
 }

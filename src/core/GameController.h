@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Routine.h"
 #include "engine/Math.h"
 #include "platform/DeviceInfo.h"
 #include "quiz/GameMode.h"
@@ -121,6 +122,10 @@ public:
 
     // "Guadeloupe (France)" gives "France"; a name without exactly one bracket gives "".
     static std::string ReturnBracketedText(std::string_view text);
+
+    // The press of a small button: down to pressScale, then the way back to 1 is started on the
+    // controller and the routine ends without waiting for it.
+    engine::Routine ClickSmallButtonLerp(engine::Object* obj, float pressScale, float speed);
 
 protected:
     void Awake() override { Instance = this; }

@@ -1,20 +1,87 @@
-// Sound, language and advertising choices, opened from the settings corner button of any menu;
-// back returns to the menu it was opened from, also after a detour through the language menu.
+// Sound, language and privacy choices, opened from the settings corner button of any menu; back
+// returns to the menu it was opened from, also after a detour through the language menu. The
+// sound switch is two buttons, the active half dimmed to a plain card with a white icon.
 #pragma once
 
+#include <functional>
+
+#include "engine/Routine.h"
 #include "menus/Menu.h"
+
+namespace engine {
+class Object;
+}
+
+// The settings menu's calls into the analytics service, which is built later; unset members
+// read as a disabled service.
+struct SettingsMenuHooks {
+    std::function<bool()> IsAnalyticsEnabled;
+    std::function<void(bool)> SetAnalyticsInitializeOnStartup;
+};
 
 class SettingsMenu : public Menu {
 public:
+    struct SceneReferences {
+        engine::ui::Button* changeLanguageButton = nullptr;
+        engine::ui::Button* soundOnButton = nullptr;
+        engine::ui::Button* soundOffButton = nullptr;
+        engine::ui::Button* hapticOnButton = nullptr;
+        engine::ui::Button* hapticOffButton = nullptr;
+        engine::ui::Button* analyticsButton = nullptr;
+        engine::ui::Button* adPersonalizationButton = nullptr;
+        engine::Object* hapticsObject = nullptr;
+        engine::Object* privacyTitle = nullptr;
+    };
+    void SetSceneReferences(const SceneReferences& references);
+
+    static inline SettingsMenuHooks hooks;
+
     Menu* BackMenu() const override;
     // Records the current menu as the back target; attached to every click of the settings button,
     // ahead of the controller's own listener.
     void UpdateEntryMenu();
 
+    void SetShowAdPersonalizationButton(bool show);
+    void PlaySoftImpactHaptic() {}
+    void PlayLightImpactHaptic() {}
+
+    // The switch look: the active half a plain card with a white icon that takes no click, the
+    // other half faint and clickable.
+    static void ChangeSwitchButtonColor(engine::ui::Button* buttonToInactivate, engine::ui::Button* buttonToActivate);
+
+    static constexpr float InactiveHalfAlpha = 0.35f;
+    static constexpr float PressScale = 0.9f;
+    static constexpr float PressSpeed = 8;
+
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
-    void HandleShow();
+    void ClickLanguageButton();
+    void ClickAdPersonalizationButton();
+    void ClickSoundOnButton();
+    void ClickSoundOffButton();
+    void ClickAnalyticsButton();
+    engine::Routine SoundOnRoutine();
+    engine::Routine SoundOffRoutine();
+    engine::Routine AnalyticsRoutine();
+    engine::Routine Press(engine::ui::Button* button);
+    void SoundOnOffSwitch(bool isSwitchOn);
+    // The sound controller's switch, or the engine's mute while the scene has no controller.
+    static void SetIsSoundOn(bool isOn);
+    void InitializeIsSoundOn();
+    void DisplayPrivacyTitle();
+    void InitializeAnalyticsButton();
+
+    engine::ui::Button* _changeLanguageButton = nullptr;
+    engine::ui::Button* _soundOnButton = nullptr;
+    engine::ui::Button* _soundOffButton = nullptr;
+    engine::ui::Button* _hapticOnButton = nullptr;
+    engine::ui::Button* _hapticOffButton = nullptr;
+    engine::ui::Button* _analyticsButton = nullptr;
+    engine::ui::Button* _adPersonalizationButton = nullptr;
+    engine::Object* _hapticsObject = nullptr;
+    engine::Object* _privacyTitle = nullptr;
     Menu* _entryMenu = nullptr;
+    const char* _isSoundEnabledKey = "isSoundEnabled";
 };

@@ -20,10 +20,12 @@
 #include "scene/BackgroundScene.h"
 #include "scene/DifficultyMenuScene.h"
 #include "scene/FrameScene.h"
+#include "scene/LanguageMenuScene.h"
 #include "scene/LocationQuizScene.h"
 #include "scene/MapScene.h"
 #include "scene/MultipleChoiceScene.h"
 #include "scene/MenuScreens.h"
+#include "scene/SettingsMenuScene.h"
 #include "scene/RegionGroupMenuScene.h"
 #include "scene/RegionSelectionScene.h"
 #include "scene/StartMenuScene.h"
@@ -53,19 +55,6 @@ void UseEdition(CoreServices& core, const std::filesystem::path& folder) {
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     core.attributionController->licenceHost = edition.Setting("licenceHost", core.attributionController->licenceHost);
     core.regionsGenerator->UseEdition(edition);
-}
-
-// The stored or system language, unless the command line asked for one the edition has.
-void ChooseStartLanguage(RegionsGenerator& loader, const std::string& requested) {
-    loader.SelectStartLanguage();
-    if (requested.empty()) return;
-    for (const auto& language : loader.OwnedLanguages())
-        if (language->Name() == requested) {
-            GameController::Instance->SetLanguage(language.get());
-            return;
-        }
-    engine::Log::Warning("The edition has no language \"" + requested + "\"; keeping " +
-                         (GameController::Instance->Language() ? GameController::Instance->Language()->Name() : "none"));
 }
 
 // --play: straight from the start menu into the quiz it names.
@@ -132,7 +121,9 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     loader->hooks.UpdateBackgroundSprite = [background](const std::shared_ptr<engine::Sprite>& sprite, int index) mutable {
         background.UpdateSprite(sprite, index);
     };
-    loader->hooks.InitializeLanguage = [loader, language = settings.language] { ChooseStartLanguage(*loader, language); };
+    LanguageMenuScene::Build(*menus.selectLanguageMenu, screens.ContentArea("SelectLanguageMenu"), *loader, settings.edition,
+                             settings.language);
+    SettingsMenuScene::Build(*menus.settingsMenu, screens.ContentArea("SettingsMenu"));
 
     engine::ScenarioDriver::SetMenuProvider([] {
         MenuController* controller = MenuController::Instance;

@@ -79,3 +79,49 @@ std::shared_ptr<engine::Sprite> SceneSprites::RoundedPanel(int width, int height
         return outside + std::min(std::max(qx, qy), 0.f) - rr + 1;
     });
 }
+
+std::shared_ptr<engine::Sprite> SceneSprites::Speaker(int size, bool withWaves) {
+    float s = static_cast<float>(size);
+    float stroke = s * 0.045f;
+    return Paint(size, size, withWaves ? "ui_speaker_on" : "ui_speaker_off", [s, stroke, withWaves](float x, float y) {
+        float cy = s * 0.5f;
+        // The box and the cone, as one convex outline: a rectangle widening into a trapezoid.
+        float boxLeft = s * 0.14f, boxRight = s * 0.3f, coneRight = s * 0.48f;
+        float halfBox = s * 0.1f, halfCone = s * 0.25f;
+        float dy = std::abs(y - cy);
+        float halfAt = x <= boxRight ? halfBox : halfBox + (halfCone - halfBox) * (x - boxRight) / (coneRight - boxRight);
+        float body = std::max({boxLeft - x, x - coneRight, dy - halfAt});
+        float d = body;
+        if (withWaves) {
+            // Two arcs around the cone's mouth, each limited to a 90 degree opening.
+            float r = std::hypot(x - s * 0.46f, y - cy);
+            float opening = std::abs(std::atan2(y - cy, x - s * 0.46f));
+            for (float radius : {s * 0.17f, s * 0.3f}) {
+                float arc = std::abs(r - radius) - stroke;
+                if (opening > 0.8f) arc = std::max(arc, (opening - 0.8f) * r);
+                d = std::min(d, arc);
+            }
+        } else {
+            float cx = s * 0.7f, arm = s * 0.13f;
+            d = std::min({d, SegmentDistance(x, y, cx - arm, cy - arm, cx + arm, cy + arm) - stroke,
+                          SegmentDistance(x, y, cx - arm, cy + arm, cx + arm, cy - arm) - stroke});
+        }
+        return d;
+    });
+}
+
+std::shared_ptr<engine::Sprite> SceneSprites::RoundedFrame(int width, int height, int radius, int border, float fillAlpha) {
+    float w = static_cast<float>(width), h = static_cast<float>(height), rr = static_cast<float>(radius);
+    float b = static_cast<float>(border);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float qx = std::abs(x + 0.5f - w / 2) - (w / 2 - rr), qy = std::abs(y + 0.5f - h / 2) - (h / 2 - rr);
+            float d = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - rr + 1;
+            float shape = Coverage(d);
+            float ring = Coverage(d + b);  // 1 inside the inner edge of the border
+            float alpha = shape * (fillAlpha * ring + (1 - ring));
+            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    return engine::Sprite::FromPixels(width, height, std::move(rgba), "ui_frame");
+}

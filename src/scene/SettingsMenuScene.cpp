@@ -1,0 +1,167 @@
+#include "scene/SettingsMenuScene.h"
+
+#include <string>
+
+#include "core/GameController.h"
+#include "core/GameTranslations.h"
+#include "core/Language.h"
+#include "core/RegionsGenerator.h"
+#include "core/TranslatedText.h"
+#include "engine/ui/Text.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "menus/SettingsMenu.h"
+#include "scene/LanguageMenuScene.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneSprites.h"
+
+namespace {
+
+constexpr engine::Color CardColor{1, 1, 1, 0.96f};
+constexpr engine::Color CardTextColor{0.16f, 0.2f, 0.22f, 1};
+
+engine::ui::Image* Card(engine::Object* object, engine::Color color) {
+    engine::ui::Image* image = SceneLayout::AddImage(object, SceneSprites::RoundedPanel(128, 128, 40), color);
+    image->SetType(engine::ui::ImageType::Sliced);
+    image->SetSliceBorder({44, 44, 44, 44});
+    return image;
+}
+
+TranslatedText* SectionTitle(const std::string& name, engine::Object* parent, const std::string& key, float y) {
+    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 1}, {SettingsMenuScene::RowWidth, 90}, {0, y});
+    TranslatedText* text = LanguageMenuScene::AddLabel(object, key, 64, engine::Color::White());
+    text->SetAutoSize(true);
+    text->SetFontSizeRange(36, 64);
+    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    return text;
+}
+
+// A wide card with a label, for the entries that lead to another menu.
+engine::ui::Button* WideButton(const std::string& name, engine::Object* parent, const std::string& key, float y) {
+    engine::Object* object =
+        SceneLayout::Anchored(name, parent, {0.5f, 1}, {SettingsMenuScene::RowWidth, SettingsMenuScene::ButtonHeight}, {0, y});
+    engine::ui::Image* card = Card(object, CardColor);
+    auto* button = object->AddComponent<engine::ui::Button>();
+    button->SetTargetGraphic(card);
+    engine::Object* textObject = SceneLayout::Stretched(name + "_Text", object);
+    textObject->Transform().SetSizeDelta({-80, -40});
+    TranslatedText* text = LanguageMenuScene::AddLabel(textObject, key, 68, CardTextColor);
+    text->SetAutoSize(true);
+    text->SetFontSizeRange(36, 68);
+    return button;
+}
+
+// One half of a switch: a card with an icon; the icon is the second image of the half.
+engine::ui::Button* SwitchHalf(const std::string& name, engine::Object* parent, float x, std::shared_ptr<engine::Sprite> icon) {
+    float width = (SettingsMenuScene::RowWidth - 40) / 2;
+    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {width, 200}, {x, 0});
+    // A frame rather than a card, so the white icon of the active half stands out.
+    engine::ui::Image* card = SceneLayout::AddImage(object, SceneSprites::RoundedFrame(128, 128, 40, 9, 0.25f), CardColor);
+    card->SetType(engine::ui::ImageType::Sliced);
+    card->SetSliceBorder({44, 44, 44, 44});
+    auto* button = object->AddComponent<engine::ui::Button>();
+    button->SetTargetGraphic(card);
+    engine::Object* iconObject = SceneLayout::Anchored(name + "_Icon", object, {0.5f, 0.5f}, {160, 160});
+    SceneLayout::AddImage(iconObject, std::move(icon), engine::Color::White())->SetRaycastTarget(false);
+    return button;
+}
+
+// The language button shows the current language: its flag and its own name.
+class CurrentLanguageLabel : public engine::Component {
+public:
+    CurrentLanguageLabel(engine::ui::Text* text, engine::ui::Image* flag) : _text(text), _flag(flag) {}
+
+protected:
+    void Awake() override {
+        _translations = &GameTranslations::Get();
+        _listener = _translations->OnChangeLanguage.Add([this] { Update(); });
+    }
+    void OnDestroy() override {
+        if (_translations) _translations->OnChangeLanguage.Remove(_listener);
+        _translations = nullptr;
+    }
+
+private:
+    void Update() {
+        GameController* game = GameController::Instance;
+        RegionsGenerator* loader = RegionsGenerator::Instance;
+        if (!game || !game->Language()) return;
+        const std::string& name = game->Language()->Name();
+        std::string shown = name;
+        if (loader) {
+            auto own = loader->languageNames().find(name);
+            if (own != loader->languageNames().end()) shown = own->second;
+            auto flag = loader->LanguageFlags().find(name);
+            _flag->SetSprite(flag == loader->LanguageFlags().end() ? nullptr : flag->second);
+        }
+        _flag->GetObject().SetActive(_flag->GetSprite() != nullptr);
+        _text->SetText(shown);
+    }
+
+    engine::ui::Text* _text;
+    engine::ui::Image* _flag;
+    GameTranslations* _translations = nullptr;
+    engine::Event<>::Id _listener = 0;
+};
+
+// The entry to the language menu, labelled with the language now in use.
+engine::ui::Button* LanguageButton(const std::string& name, engine::Object* parent, float y) {
+    engine::Object* object =
+        SceneLayout::Anchored(name, parent, {0.5f, 1}, {SettingsMenuScene::RowWidth, SettingsMenuScene::ButtonHeight}, {0, y});
+    engine::ui::Image* card = Card(object, CardColor);
+    auto* button = object->AddComponent<engine::ui::Button>();
+    button->SetTargetGraphic(card);
+    engine::Object* flagObject = SceneLayout::Anchored(name + "_Flag", object, {0, 0.5f}, {150, 100}, {60 + 75, 0});
+    engine::ui::Image* flag = SceneLayout::AddImage(flagObject, nullptr, engine::Color::White());
+    flag->SetPreserveAspect(true);
+    flag->SetRaycastTarget(false);
+    flagObject->SetActive(false);
+    engine::Object* textObject = SceneLayout::Stretched(name + "_Text", object);
+    textObject->Transform().SetSizeDelta({-460, -40});
+    engine::ui::Text* text = SceneLayout::AddText(textObject, "", 68, CardTextColor);
+    text->SetAutoSize(true);
+    text->SetFontSizeRange(36, 68);
+    text->SetRaycastTarget(false);
+    object->AddComponent<CurrentLanguageLabel>(text, flag);
+    return button;
+}
+
+engine::Object* SwitchRow(const std::string& name, engine::Object* parent, float y) {
+    return SceneLayout::Anchored(name, parent, {0.5f, 1}, {SettingsMenuScene::RowWidth, 200}, {0, y});
+}
+
+}  // namespace
+
+SettingsMenuScene SettingsMenuScene::Build(SettingsMenu& menu, engine::Object* contentArea) {
+    SettingsMenuScene scene;
+    engine::Object* titleObject = SceneLayout::Anchored("m6_Title", contentArea, {0.5f, 1}, {940, 150}, {0, -330});
+    TranslatedText* title = LanguageMenuScene::AddLabel(titleObject, "settings", 110, engine::Color::White());
+    title->SetAutoSize(true);
+    title->SetFontSizeRange(56, 110);
+    title->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+
+    float halfOffset = (RowWidth + 40) / 4;
+    SectionTitle("m6_Sound_Title", contentArea, "sound", -520);
+    engine::Object* soundRow = SwitchRow("m6_Sound_Switch", contentArea, -660);
+    scene.soundOnButton = SwitchHalf("m6_SoundOn_Button", soundRow, -halfOffset, SceneSprites::Speaker(160, true));
+    scene.soundOffButton = SwitchHalf("m6_SoundOff_Button", soundRow, halfOffset, SceneSprites::Speaker(160, false));
+
+    SectionTitle("m6_Language_Title", contentArea, "language", -860);
+    scene.languageButton = LanguageButton("m6_Language_Button", contentArea, -990);
+
+    // Haptics need a vibration motor the desktop lacks; the row stays hidden.
+    scene.hapticsObject = SwitchRow("m6_Haptics", contentArea, -1190);
+    engine::ui::Button* hapticOn = SwitchHalf("m6_HapticOn_Button", scene.hapticsObject, -halfOffset, SceneSprites::Speaker(160, true));
+    engine::ui::Button* hapticOff = SwitchHalf("m6_HapticOff_Button", scene.hapticsObject, halfOffset, SceneSprites::Speaker(160, false));
+
+    scene.privacyTitle = &SectionTitle("m6_Privacy_Title", contentArea, "privacy", -1200)->GetObject();
+    scene.adPersonalizationButton = WideButton("m6_AdPersonalization_Button", contentArea, "adPersonalization", -1330);
+    scene.analyticsButton = WideButton("m6_Analytics_Button", contentArea, "analytics", -1530);
+    // The ad-choices menu decides itself whether its entry shows.
+    scene.adPersonalizationButton->GetObject().SetActive(false);
+
+    menu.SetSceneReferences({scene.languageButton, scene.soundOnButton, scene.soundOffButton, hapticOn, hapticOff,
+                             scene.analyticsButton, scene.adPersonalizationButton, scene.hapticsObject, scene.privacyTitle});
+    return scene;
+}

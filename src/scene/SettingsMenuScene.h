@@ -1,0 +1,29 @@
+// The settings menu's objects, top to bottom: the title, the sound switch (a speaker and a
+// silenced speaker side by side), the language button, the haptics row (kept hidden), and the
+// privacy section with the ad-choices and usage-statistics buttons, which show only where the
+// services behind them exist.
+#pragma once
+
+namespace engine {
+class Object;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+class SettingsMenu;
+class TranslatedText;
+
+struct SettingsMenuScene {
+    engine::ui::Button* soundOnButton = nullptr;
+    engine::ui::Button* soundOffButton = nullptr;
+    engine::ui::Button* languageButton = nullptr;
+    engine::ui::Button* adPersonalizationButton = nullptr;
+    engine::ui::Button* analyticsButton = nullptr;
+    engine::Object* privacyTitle = nullptr;
+    engine::Object* hapticsObject = nullptr;
+
+    static SettingsMenuScene Build(SettingsMenu& menu, engine::Object* contentArea);
+
+    static constexpr float RowWidth = 900;
+    static constexpr float ButtonHeight = 170;
+};

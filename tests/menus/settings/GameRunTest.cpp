@@ -1,0 +1,105 @@
+// The whole game, headless, as a player starts it: the device's locale, a restart on the same data
+// folder, and what the engine log says, which scenario scripts cannot see from inside.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "menus/SelectLanguageMenu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameOutcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+class GameRun : public ::testing::Test {
+protected:
+    GameRun() {
+        data = fs::temp_directory_path() / ("geoquiz-settings-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
+    ~GameRun() override { fs::remove_all(data); }
+
+    // Runs a script with the given locale; the other locale variables are unset so LANG decides.
+    GameOutcome Play(const std::string& script, const std::string& lang = "en_US.UTF-8", const std::string& edition = "editions/usa") {
+        fs::path file = data / "script.txt";
+        std::ofstream(file) << script;
+        std::string command = "cd '" + data.string() + "' && env -u LC_ALL -u LC_MESSAGES LANG=" + lang +
+                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GEOQUIZ_BINARY
+                              "' --headless --data-dir '" + (data / "store").string() + "' --edition '" GEOQUIZ_SOURCE_DIR "/" +
+                              edition + "' --script '" + file.string() + "' 2>&1";
+        GameOutcome run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer;
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+        int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+        return count;
+    }
+
+    fs::path data;
+};
+
+const char* const ToSettings = "until-menu StartMenu 5\ntap SettingsButton\nuntil-menu SettingsMenu 3\nwait 0.5\n";
+
+TEST_F(GameRun, AFirstStartOnAGermanDeviceShowsGerman) {
+    GameOutcome run = Play(std::string(ToSettings) +
+                       "expect-text Einstellungen\n"
+                       "expect-pref currentLanguage German\n"
+                       "tap m6_Language_Button\nuntil-menu SelectLanguageMenu 3\n"
+                       "expect-text Wähle eine Sprache\n",
+                   "de_DE.UTF-8");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(GameRun, ALocaleOfALanguageTheEditionLacksStartsInTheFirstColumn) {
+    GameOutcome run = Play(std::string(ToSettings) + "expect-text Settings\nexpect-pref currentLanguage English\n", "nl_NL.UTF-8");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(GameRun, SoundSwitchedOffStaysOffAfterARestart) {
+    GameOutcome first = Play(std::string(ToSettings) + "tap m6_SoundOff_Button\nwait 0.5\nexpect-pref isSoundEnabled 0\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    GameOutcome second = Play(std::string(ToSettings) + "expect-pref isSoundEnabled 0\ndump state.json\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    nlohmann::json state = nlohmann::json::parse(std::ifstream(data / "state.json"));
+    bool onClickable = false, offClickable = false;
+    for (const auto& clickable : state["clickables"]) {
+        onClickable |= clickable["name"] == "m6_SoundOn_Button";
+        offClickable |= clickable["name"] == "m6_SoundOff_Button";
+    }
+    // The off half is the active one: it takes no tap, the on half does.
+    EXPECT_TRUE(onClickable);
+    EXPECT_FALSE(offClickable);
+}
+
+TEST_F(GameRun, TheAccessCodeLogsItsTestErrorOnceAndFiveTapsEndingInItDoNot) {
+    std::ifstream file(GEOQUIZ_SOURCE_DIR "/tests/scenario/lang_access_code.txt");
+    std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    GameOutcome run = Play(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, SelectLanguageMenu::TestErrorMessage), 1) << run.output;
+}
+
+}  // namespace

@@ -1,13 +1,19 @@
 #include "scene/TopicMenuScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
 
 #include "core/GameColor.h"
 #include "core/RegionsGenerator.h"
 #include "core/TranslatedText.h"
 #include "engine/Object.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
@@ -17,6 +23,10 @@
 #include "menus/SelectCustomTopicMenu.h"
 #include "menus/SelectCustomTopicsMenuOption.h"
 #include "menus/SelectStandardTopicMenu.h"
+#include "quiz/LevelSeries.h"
+#include "quiz/ProgressBar.h"
+#include "quiz/ProgressBlock.h"
+#include "scene/LevelSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
@@ -185,6 +195,76 @@ Object* CustomTopicTemplate(Object* holder) {
     return page;
 }
 
+// A five-pointed star, white so that the image colour tints it; bordered, it has a dark rim.
+std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+    float centre = size / 2.f, outer = size * 0.48f, inner = outer * 0.45f;
+    auto inside = [&](float x, float y, float scale) {
+        float dx = x - centre, dy = centre - y;
+        float angle = std::atan2(dx, dy);
+        float sector = std::numbers::pi_v<float> / 5;
+        float f = std::abs(std::fmod(angle + 2 * std::numbers::pi_v<float>, 2 * sector) - sector) / sector;
+        float radius = (inner + (outer - inner) * f) * scale;
+        return std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.f, 1.f);
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            float fill = inside(x + 0.5f, y + 0.5f, bordered ? 0.8f : 1.f), rim = bordered ? inside(x + 0.5f, y + 0.5f, 1.f) : 0.f;
+            float alpha = std::max(fill, rim);
+            float shade = alpha > 0 ? fill / alpha : 1;
+            auto channel = static_cast<std::uint8_t>(std::lround((0.25f + 0.75f * shade) * 255));
+            px[0] = px[1] = px[2] = channel;
+            px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
+}
+
+// One level block of a topic's progress row, copied once per level.
+Object* ProgressBlockTemplate(Object* holder) {
+    Object* block = Object::CreateRect("m10_ProgressBlock_Template", holder);
+    block->Transform().SetSizeDelta({130, 100});
+    ui::Image* background = SlicedPanel(block, Color{0, 0, 0, 0.1f}, 26);
+    background->SetRaycastTarget(false);
+    Object* number = SceneLayout::Stretched("Number", block);
+    ui::Text* text = SceneLayout::AddText(number, "", 56, Color{0, 0, 0, 0.2f});
+    text->SetAlignment(ui::TextAlignment::Midline);
+    text->SetRaycastTarget(false);
+    Object* picture = SceneLayout::Anchored("Picture", block, {0.5f, 0.5f}, {70, 70});
+    ui::Image* image = SceneLayout::AddImage(picture, nullptr, Color::White());
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    auto* prototype = block->AddComponent<ProgressBlock>();
+    prototype->backgroundImage = background;
+    prototype->levelNumberText = text;
+    prototype->image = image;
+    std::shared_ptr<engine::Sprite> panel = background->GetSprite();
+    prototype->arrow = prototype->arrowStart = prototype->arrowEnd = panel;
+    prototype->star = Star(96, false);
+    prototype->borderedStar = Star(96, true);
+    prototype->trophy = LevelSprites::Trophy(100);
+    block->SetActive(false);
+    return block;
+}
+
+// The level row of a standard topic page: the shown blocks side by side in the bar's middle.
+void UseProgressBars(Object* blockTemplate) {
+    QuestionTopicMenuOption::progressBarCalls.Initalize = [blockTemplate](Object& object, int numOfLevels, Menu& menu) {
+        auto* grid = object.AddComponent<ui::GridLayout>();
+        grid->SetCellSize({130, 100});
+        grid->SetSpacing({8, 0});
+        grid->SetConstraint(ui::GridConstraint::FixedRowCount);
+        grid->SetConstraintCount(1);
+        grid->SetAlignment(ui::ChildAlignment::MiddleCenter);
+        auto* bar = object.AddComponent<ProgressBar>();
+        bar->blockTemplate = blockTemplate;
+        bar->Initalize(numOfLevels, &menu);
+    };
+    QuestionTopicMenuOption::progressBarCalls.UpdateAppearance = [](Object& object, LevelSeries& series, const Topic& topic) {
+        if (auto* bar = object.GetComponent<ProgressBar>()) bar->UpdateAppearance(series, &topic);
+    };
+}
+
 }  // namespace
 
 PagingScroller PagingScroller::Build(const std::string& name, Object* parent, float top, Vector2 size, bool withArrows) {
@@ -270,6 +350,7 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     s.topicScroller = standard.snap;
     s.scrollerPanel = standard.content;
     s.optionTemplate = StandardTopicTemplate(standardContent);
+    UseProgressBars(ProgressBlockTemplate(standardContent));
     s.continueButton = SceneWidgets::ForwardButton("m10_Continue_Button", standardContent, "continue");
     standardMenu.Configure(s);
 

@@ -394,6 +394,7 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     AddTranslatedText(bestTitle, "^highScore", 44, GameColor::SubtitleColor);
     Object* bestText = SceneLayout::Anchored("m2_highScoreText", best, {0.5f, 0.5f}, {300, 80}, {0, -5});
     c.highScoreText = SceneLayout::AddText(bestText, "", 64, SceneWidgets::Ink);
+    c.highScoreText->SetSpriteSet({LevelSprites::Check(64, GameColor::Green)});
     c.highScoreText->SetRaycastTarget(false);
     Object* bestTime = SceneLayout::Anchored("m2_highScoreTimeText", best, {0.5f, 0}, {300, 56}, {0, 42});
     c.highScoreTimeText = SceneLayout::AddText(bestTime, "", 44, GameColor::SubtitleColor);

@@ -147,6 +147,23 @@ void SelectRegionsMenu::UpdateHighScoreText() {
     _panel.highScoreText->SetText(best ? "<sprite=0> " + std::to_string(best->Correct) + " / " + std::to_string(best->Total()) : std::string());
 }
 
+engine::Routine SelectRegionsMenu::FadeOutHighScore() {
+    engine::Object* best = GameController::Instance ? GameController::Instance->m3_HighScore : nullptr;
+    if (!best) co_return;
+    for (engine::ui::Image* image : best->GetComponentsInChildren<engine::ui::Image>(true))
+        StartRoutine(Transitions::FadeImageLerp(&image->GetObject(), 1, 0, 2, false, false));
+    std::vector<engine::ui::Text*> texts = best->GetComponentsInChildren<engine::ui::Text>(true);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) StartRoutine(Transitions::FadeTextLerp(&texts[i]->GetObject(), 1, 0, 2, false));
+    if (!texts.empty()) co_await Transitions::FadeTextLerp(&texts.back()->GetObject(), 1, 0, 2, false);
+}
+
+void SelectRegionsMenu::FadeInHighScore() {
+    engine::Object* best = GameController::Instance ? GameController::Instance->m3_HighScore : nullptr;
+    if (!best) return;
+    for (engine::ui::Image* image : best->GetComponentsInChildren<engine::ui::Image>(true)) image->SetColor(image->GetColor().WithAlpha(1));
+    for (engine::ui::Text* text : best->GetComponentsInChildren<engine::ui::Text>(true)) SetTextAlpha(text, 1);
+}
+
 void SelectRegionsMenu::InitializeScrollerOptions() {
     InitializeTranslations();
     ResetOptionVisibility();
@@ -317,11 +334,15 @@ void SelectRegionsMenu::ResetMoreInfo() {
     SetIsShowingMoreInfo(false);
     MoreInfoRegionBlock = nullptr;
     if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+    if (GameController::Instance && GameController::Instance->m3_HighScore && GameController::Instance->m3_HighScore->ActiveSelf())
+        FadeInHighScore();
 }
 
 engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBlock* clickedRegionBlock) {
     if (MoreInfoRegionBlock || !region || !clickedRegionBlock) co_return;
     UpdateMoreInfoData(region, clickedRegionBlock);
+    if (GameController::Instance && GameController::Instance->m3_HighScore && GameController::Instance->m3_HighScore->ActiveSelf())
+        StartRoutine(FadeOutHighScore());
     engine::Object* block = &clickedRegionBlock->GetObject();
     co_await Transitions::ScaleLerp(block, 1, 0.9f, 8);
     block->Transform().SetLocalScale({1, 1, 1});

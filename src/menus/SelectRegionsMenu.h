@@ -99,6 +99,8 @@ public:
     void UpdateHighScoreText();
     engine::Routine MoreInfoBackContentsFadeOut();
     void MoreInfoBackContentsReset();
+    engine::Routine FadeOutHighScore();
+    void FadeInHighScore();
 
     // Called by the loader.
     void InitializeScrollerOptions();

@@ -284,7 +284,7 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     scene.pageTemplate = PageTemplate(contentArea);
     scene.blockTemplate = BlockTemplate(contentArea);
 
-    Object* count = SceneLayout::Anchored("m3_QuestionNum_Text", contentArea, {0.5f, 0.f}, {700, 80}, {0, 295});
+    Object* count = SceneLayout::Anchored("m3_QuestionNum_Text", contentArea, {0.5f, 0.f}, {700, 80}, {0, 312});
     r.questionNumText = AddLabel(count, "", 64, Color::White());
     r.questionNumText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
@@ -294,8 +294,8 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
         engine::Transform& rect = best->Transform();
         rect.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
         rect.SetSizeDelta({900, 70});
-        rect.SetAnchoredPosition({0, 222});
-        r.highScoreText = AddLabel(Place("m3_HighScore_Text", best, {0.5f, 0.5f}, {900, 70}), "", 52, Color::White());
+        rect.SetAnchoredPosition({0, 236});
+        r.highScoreText = AddLabel(Place("m3_HighScore_Text", best, {0.5f, 0.5f}, {900, 64}), "", 48, Color::White());
         r.highScoreText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
         r.highScoreText->SetSpriteSet({LevelSprites::Trophy(96)});
     }
@@ -355,9 +355,11 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
         inner->SetVertical(true);
         inner->SetViewport(viewport);
         inner->SetContent(grid);
-    } else if (layout.regionCount <= 6) {
-        gridRect.SetAnchoredPosition({0, -ViewportSize.y / 2 + gridHeight / 2});
     }
+    // A short group sits as one centred block in the middle of its page.
+    auto* gridLayout = grid->GetComponent<ui::GridLayout>();
+    if (layout.regionCount > 0 && layout.regionCount < Columns) gridLayout->SetConstraintCount(layout.regionCount);
+    if (rows <= 2) gridLayout->SetAlignment(ui::ChildAlignment::MiddleCenter);
     menu.RegionGroupMenuOptions.push_back(std::move(option));
     return page;
 }

@@ -174,3 +174,58 @@ TEST_F(FlatMapTest, MenuChangesStopTheMapsOwnZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+class LevelOption : public ILevelMenuOption {
+public:
+    explicit LevelOption(engine::Object* mask) : _mask(mask) {}
+    engine::Object* details_Locations_Mask() const override { return _mask; }
+    const ILevel* Level() const override { return nullptr; }
+    void SetMapController(IMapController* mapController) override {
+        held = mapController;
+        ++lent;
+    }
+    IMapController* held = nullptr;
+    int lent = 0;
+
+private:
+    engine::Object* _mask;
+};
+
+TEST_F(FlatMapTest, LendingTheMapToTheSameLevelOptionTwiceDoesNothingTheSecondTime) {
+    auto* option = dynamic_cast<FlatMapController*>(MapReferences::Instance().option1MapController);
+    LevelOption level(engine::Object::CreateRect("details_Locations_Mask", canvas));
+    option->MoveToLevelMenuOption(level);
+    EXPECT_EQ(option->MapParent()->Parent(), level.details_Locations_Mask());
+    EXPECT_EQ(level.held, option);
+    EXPECT_FLOAT_EQ(option->MapParent()->Transform().LocalScale().x, 0.875f) << "the level menu gives no scale here";
+    EXPECT_EQ(option->MapParent()->Transform().LocalPosition(), (engine::Vector3{0, 80, 0})) << "menu7_MapPos";
+    option->FadeInstant(0.5f);
+    option->MoveToLevelMenuOption(level);
+    EXPECT_EQ(level.lent, 1);
+    EXPECT_FLOAT_EQ(option->GetObject().FindChild("Regions")->GetComponent<engine::ui::Image>()->GetColor().a, 0.5f)
+        << "no second fade";
+    option->MoveToDefault();
+    EXPECT_FLOAT_EQ(option->MapParent()->Transform().LocalScale().x, 0.675f);
+}
+
+TEST_F(FlatMapTest, TheAutomaticTapZoomsToTheRegionAndSelectsIt) {
+    Region* ut = RegionOf("UT");
+    map->StartRoutine(map->AutoClickRegionOnMap(ut, true));
+    Step(5);
+    EXPECT_EQ(SelectedCode(), "none") << "first it waits and zooms";
+    Step(40);
+    EXPECT_EQ(SelectedCode(), "UT");
+    EXPECT_FLOAT_EQ(map->Scale(), ut->zoomInParameters.Scale().x);
+    EXPECT_FALSE(map->IsZoomed());
+}
+
+TEST_F(FlatMapTest, TheZoomToggleWaitsForTheClickLock) {
+    MapReferences::Instance().CanClick = [] { return false; };
+    map->ClickZoom(RegionOf("CA"));
+    Step(40);
+    EXPECT_FLOAT_EQ(map->Scale(), 1);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "menus/SelectLanguageMenu.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ const std::map<std::string, std::vector<std::string>>& OwnWordTable() {
 constexpr engine::Color CardColor{1, 1, 1, 0.96f};
 constexpr engine::Color CardTextColor{0.16f, 0.2f, 0.22f, 1};
 constexpr engine::Color DimColor{0.06f, 0.12f, 0.16f, 0.5f};
-constexpr engine::Color ConfirmColor{0.934f, 1, 0.735f, 1};
 
 engine::ui::Image* Card(engine::Object* object, engine::Color color) {
     engine::ui::Image* image = SceneLayout::AddImage(object, SceneSprites::RoundedPanel(128, 128, 40), color);
@@ -175,16 +175,7 @@ LanguageMenuScene LanguageMenuScene::Build(SelectLanguageMenu& menu, engine::Obj
 
     scene.blockTemplate = BuildBlockTemplate(contentArea);
 
-    engine::Object* confirmObject =
-        SceneLayout::Anchored("m5_Confirm_Button", contentArea, {0.5f, 0}, {640, ButtonHeight}, {0, 20 + ButtonHeight / 2});
-    engine::ui::Image* confirmCard = Card(confirmObject, ConfirmColor);
-    scene.confirmButton = confirmObject->AddComponent<engine::ui::Button>();
-    scene.confirmButton->SetTargetGraphic(confirmCard);
-    engine::Object* confirmTextObject = SceneLayout::Stretched("m5_Confirm_Text", confirmObject);
-    confirmTextObject->Transform().SetSizeDelta({-60, -30});
-    TranslatedText* confirmText = AddLabel(confirmTextObject, "confirm", 76, CardTextColor);
-    confirmText->SetAutoSize(true);
-    confirmText->SetFontSizeRange(40, 76);
+    scene.confirmButton = SceneWidgets::ForwardButton("m5_Confirm_Button", contentArea, "confirm");
     menu.SetSceneReferences({scene.grid, scene.confirmButton});
 
     for (const char* name : LanguageNames) {

@@ -39,5 +39,4 @@ struct LanguageMenuScene {
 
     static constexpr engine::Vector2 CellSize{460, 380};
     static constexpr engine::Vector2 CellSpacing{40, 50};
-    static constexpr float ButtonHeight = 170;
 };

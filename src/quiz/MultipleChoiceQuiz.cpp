@@ -35,24 +35,40 @@ const std::string& IdOf(const Topic* topic) {
 
 std::string CityName(const RegionAttribute& city) { return city.name ? city.name->GetString() : std::string(); }
 
+
+
+std::shared_ptr<engine::Sprite> SymbolOf(const Topic& topic) {
+    std::shared_ptr<engine::Sprite> symbol = topic.Sprite();
+    if (!symbol && topic.Id() == "name" && GameController::Instance) symbol = GameController::Instance->nameSymbol;
+    return symbol;
+}
+
+// The topic's symbol answers every sprite index its subtitles use.
+void UseSpriteOf(engine::ui::Text* text, const Topic& topic) {
+    if (!text) return;
+    std::shared_ptr<engine::Sprite> symbol = SymbolOf(topic);
+    if (!symbol) return;
+    text->SetSpriteSet(std::vector<std::shared_ptr<engine::Sprite>>(static_cast<std::size_t>(std::max(1, topic.SpriteAssetIndex() + 1)), symbol));
+}
+
+// A subtitle whose topic has no symbol in this edition starts with its word, not with a gap.
+std::string WithoutMissingSymbol(const Topic& topic, std::string subtitle) {
+    if (SymbolOf(topic) || subtitle.rfind("<sprite=", 0) != 0) return subtitle;
+    std::size_t end = subtitle.find('>');
+    if (end == std::string::npos) return subtitle;
+    std::size_t word = subtitle.find_first_not_of(' ', end + 1);
+    return word == std::string::npos ? std::string() : subtitle.substr(word);
+}
+
 // "<sprite=0>  " and the kind of region for names, else the topic's own subtitle.
 std::string SubtitleFor(const Topic& topic, const Region& region) {
     if (topic.Id() == "name") {
         std::string word;
         if (region.regionType && region.regionType->ShortSingularTranslation)
             word = region.regionType->ShortSingularTranslation->GetString();
-        return "<sprite=0>  " + word;
+        return WithoutMissingSymbol(topic, "<sprite=0>  " + word);
     }
-    return topic.SubtitleString();
-}
-
-// The topic's symbol answers every sprite index its subtitles use.
-void UseSpriteOf(engine::ui::Text* text, const Topic& topic) {
-    if (!text) return;
-    std::shared_ptr<engine::Sprite> symbol = topic.Sprite();
-    if (!symbol && topic.Id() == "name" && GameController::Instance) symbol = GameController::Instance->nameSymbol;
-    if (!symbol) return;
-    text->SetSpriteSet(std::vector<std::shared_ptr<engine::Sprite>>(static_cast<std::size_t>(std::max(1, topic.SpriteAssetIndex() + 1)), symbol));
+    return WithoutMissingSymbol(topic, topic.SubtitleString());
 }
 
 void Place(engine::Object* object, Vector2 position) {
@@ -370,7 +386,8 @@ void MultipleChoiceQuiz::ShowAnswerSubtitle(const ::Question& question) {
     MultipleChoiceOption* first = MultipleChoiceOptions[0];
     if (engine::ui::Text* text = _references.answerSubtitleText) {
         UseSpriteOf(text, topic);
-        text->SetText(first && first->Region() ? SubtitleFor(topic, *first->Region()) : topic.SubtitleString());
+        text->SetText(first && first->Region() ? SubtitleFor(topic, *first->Region())
+                                               : WithoutMissingSymbol(topic, topic.SubtitleString()));
     }
     Vector2 at = subtitle->Transform().AnchoredPosition();
     subtitle->Transform().SetAnchoredPosition({at.x, layout.answerSubtitleY});

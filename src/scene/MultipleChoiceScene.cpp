@@ -246,6 +246,9 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     MagnifyButton("q_MC_Question_Box_Magnify", magnifyHolder, {0, 0}, 110, r.questionMagnifyButton, r.questionBoxMagnifyImage);
 
     r.optionsParent = Rect("q_MC_Options", content, {1125, 1200}, {0, -257});
+    // The slots' places reach past the canvas's width at full size; the whole grid is drawn a
+    // little smaller so the outer cards keep a margin on a phone.
+    r.optionsParent->Transform().SetLocalScale({0.9f, 0.9f, 1});
     for (int i = 0; i < 6; ++i) r.options[static_cast<std::size_t>(i)] = BuildOption(i, r.optionsParent, r.mcOptsImgOverlays);
     scene.options = r.options;
 

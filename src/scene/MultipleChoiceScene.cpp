@@ -44,6 +44,23 @@ std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const s
     return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
 }
 
+// A white stroke with a soft dark rim, so a mark reads over white flags as well as dark ones.
+std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, float rim,
+                                             const std::function<float(float, float)>& distance) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = distance(x + 0.5f, y + 0.5f);
+            float inner = Coverage(d), outer = Coverage(d - rim) * 0.45f;
+            float alpha = inner + (1 - inner) * outer;
+            std::uint8_t grey = static_cast<std::uint8_t>(std::lround(alpha > 0 ? 255 * inner / alpha : 0));
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = grey;
+            p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+}
+
 float Segment(float px, float py, float ax, float ay, float bx, float by) {
     float vx = bx - ax, vy = by - ay;
     float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.f, 1.f);
@@ -165,7 +182,7 @@ MultipleChoiceOption* BuildOption(int index, Object* parent, std::vector<engine:
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::CorrectMark(int size) {
     float s = static_cast<float>(size);
-    return Paint(size, "ui_mark_correct", [s](float x, float y) {
+    return PaintWithRim(size, "ui_mark_correct", s * 0.03f, [s](float x, float y) {
         float d = std::min(Segment(x, y, s * 0.22f, s * 0.52f, s * 0.42f, s * 0.72f),
                            Segment(x, y, s * 0.42f, s * 0.72f, s * 0.78f, s * 0.3f));
         return d - s * 0.07f;
@@ -174,7 +191,7 @@ std::shared_ptr<engine::Sprite> MultipleChoiceScene::CorrectMark(int size) {
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::IncorrectMark(int size) {
     float s = static_cast<float>(size);
-    return Paint(size, "ui_mark_incorrect", [s](float x, float y) {
+    return PaintWithRim(size, "ui_mark_incorrect", s * 0.03f, [s](float x, float y) {
         float d = std::min(Segment(x, y, s * 0.27f, s * 0.27f, s * 0.73f, s * 0.73f),
                            Segment(x, y, s * 0.73f, s * 0.27f, s * 0.27f, s * 0.73f));
         return d - s * 0.07f;

@@ -16,6 +16,8 @@
 #include "core/Translation.h"
 #include "core/Utilities.h"
 #include "engine/Object.h"
+#include "maps/IMapController.h"
+#include "maps/MapReferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,6 +56,11 @@ void EnablePage(engine::Object* page, bool enable) {
         group->SetBlocksRaycasts(enable);
         group->SetInteractable(enable);
     }
+}
+
+bool CaptureTakesScreenshots() {
+    const auto& allow = MapReferences::Instance().AllowScreenshots;
+    return allow && allow();
 }
 
 void SetTextAlpha(engine::ui::Text* text, float alpha) {
@@ -353,7 +360,17 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
         StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
     }
     StartRoutine(MoreInfoBackContentsFadeOut());
+    IMapController* map = MapReferences::Instance().infoMapController;
+    if (map) map->ZoomInstant(region->zoomOutParameters);
     co_await engine::WaitSeconds{0.2f};
+    if (map && region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots())
+        StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
+}
+
+bool SelectRegionsMenu::AutoZoomEnabled() const {
+    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
+    if (!loader || !loader->HasGameDataKey("menu7_AutoZoom")) return true;
+    return Utilities::IsStringT(loader->GetGameDataValue("menu7_AutoZoom"));
 }
 
 void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedRegionBlock) {
@@ -362,6 +379,15 @@ void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedR
     MoreInfoRegionBlock = clickedRegionBlock;
     _currentRegion = region;
     UpdateProgressBar(*region);
+    if (IMapController* map = MapReferences::Instance().infoMapController) {
+        map->SetCurrentRegionGroup(GameController::Instance->allRegionsGroup);
+        map->ResetRegionColors();
+        map->ChangeRegionAppearance(region, MapReferences::Instance().yellowRegionAppearance, false);
+        if (engine::Object* zoom = map->ZoomButton()) {
+            bool zoomsItself = region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots();
+            zoom->Transform().SetLocalScale(zoomsItself ? engine::Vector3{0, 0, 0} : engine::Vector3{1, 1, 1});
+        }
+    }
     if (_panel.regionInfoName) _panel.regionInfoName->SetText(Utilities::RemoveBracketedText(region->RegionNameString()));
     if (_panel.regionInfoKind) {
         bool countryPart = region->regionType && region->regionType->isCountryPart;

@@ -93,6 +93,8 @@ public:
     void UpdateMoreInfoData(::Region* region, RegionBlock* clickedRegionBlock);
     void UpdateProgressBar(const ::Region& region);
     void AdjustInfoBoxSize(bool isLarge);
+    // "menu7_AutoZoom" of the game data; on when the edition does not say.
+    bool AutoZoomEnabled() const;
 
     void InitializeTranslations();
     // The best run of the current page's custom quiz for the topic pair; empty before the first.

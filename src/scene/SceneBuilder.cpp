@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/Language.h"
 #include "core/RegionsGenerator.h"
+#include "core/TapKeyAction.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/scenario/ScenarioDriver.h"
@@ -113,6 +114,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     EndMenuScene::Build(*menus.endMenu, screens.ContentArea("EndMenu"), loader->m4_PhotoCredits_Image);
     AudioScene::Build(settings.edition, *built.menuController, *loader);
     RunScenarioActions::Register();
+    TapKeyAction::Register();
     StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);
     MultipleChoiceScene::Build();

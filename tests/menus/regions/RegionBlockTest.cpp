@@ -14,6 +14,10 @@
 #include "core/RegionsGenerator.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "quiz/CustomLevel.h"
+#include "quiz/Score.h"
+#include "ui/ScrollSnapRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/RegionBlock.h"
@@ -268,6 +272,41 @@ TEST_F(RegionMenu, ABlockIsNamedAfterItsRegionSoScriptsCanTapIt) {
     EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_TX");
     page.blocks[0]->SetRegion(&guam);
     EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_GU");
+}
+
+TEST_F(RegionMenu, WithOneGroupThePagesNeverScrollEvenAfterACardCloses) {
+    // Given a single page in a paging view
+    engine::Object* scrollerObject = engine::Object::CreateRect("m3_Scroller_SelectRegions");
+    auto* view = scrollerObject->AddComponent<engine::ui::ScrollView>();
+    view->SetContent(engine::Object::CreateRect("m3_Scroller_SelectRegions_Panel", scrollerObject));
+    auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
+    snap->DelayedStart();
+    references_.scroller = snap;
+    menu->Configure(references_);
+    // When the menu is entered, a card opens and closes
+    menu->EnableHorizontalScrollView(true);
+    menu->SetIsShowingMoreInfo(true);
+    menu->SetIsShowingMoreInfo(false);
+    // Then neither the view nor the paging moves
+    EXPECT_FALSE(view->Enabled());
+    EXPECT_FALSE(snap->Enabled());
+}
+
+TEST_F(RegionMenu, TheBestCustomRunOfThePageShowsOnceThereIsOne) {
+    auto* best = engine::Object::CreateRect("m3_HighScore_Text")->AddComponent<engine::ui::Text>();
+    references_.highScoreText = best;
+    menu->Configure(references_);
+    menu->UpdateHighScoreText();
+    EXPECT_EQ(best->GetText(), "");
+
+    Score(3, 0, 41).Save(CustomLevel::GetHighScoreKey(game->QuizSettings(), all.get()));
+    menu->UpdateHighScoreText();
+    EXPECT_EQ(best->GetText(), "<sprite=0> 3 / 3");
+
+    // Another topic pair has its own best run.
+    UsePair(capital, name);
+    menu->UpdateHighScoreText();
+    EXPECT_EQ(best->GetText(), "");
 }
 
 }  // namespace

@@ -359,6 +359,12 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
         StartRoutine(Transitions::ScaleLerp(_panel.regionInfo, 0.17f, 1, 4));
         StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
     }
+    // The answer boxes take on their colours out of the block's.
+    if (_panel.regionInfo && _panel.regionInfo->ActiveInHierarchy() && _progressBar && _progressBar->ActiveSelf()) {
+        engine::Color from = clickedRegionBlock->buttonImage ? clickedRegionBlock->buttonImage->GetColor() : GameColor::Inactive;
+        for (engine::Object* box : _progressBarBoxes)
+            if (auto* image = box->GetComponent<engine::ui::Image>()) StartRoutine(Transitions::ImageColorLerp(box, from, image->GetColor(), 8));
+    }
     StartRoutine(MoreInfoBackContentsFadeOut());
     IMapController* map = MapReferences::Instance().infoMapController;
     if (map) map->ZoomInstant(region->zoomOutParameters);

@@ -242,7 +242,7 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
         if (loader->m3_FadedBack_Flower) loader->m3_FadedBack_Flower->SetParent(contents);
     }
 
-    Object* score = Place("m3_RegionInfo_Score", contents, {0.5f, 1.f}, {930, 60}, {0, -1180});
+    Object* score = Place("m3_RegionInfo_LastFive", contents, {0.5f, 1.f}, {930, 60}, {0, -1180});
     AddLabel(score, "^lastFive", 40, Grey);
     r.progressBarTitle2 = Place("m3_RegionInfo_ProgressBar_Title2", contents, {0.5f, 1.f}, {930, 56}, {0, -1180});
     AddLabel(r.progressBarTitle2, "", 40, Grey)->SetSpriteSet({ResultSprites::Chevron(64)});

@@ -16,6 +16,7 @@
 #include "core/Translation.h"
 #include "core/Utilities.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "maps/IMapController.h"
 #include "maps/MapReferences.h"
 #include "engine/ui/Button.h"
@@ -356,7 +357,7 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
     if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(true);
     if (_panel.regionInfo) {
         engine::Color from = clickedRegionBlock->buttonImage ? clickedRegionBlock->buttonImage->GetColor() : GameColor::Inactive;
-        StartRoutine(Transitions::ScaleLerp(_panel.regionInfo, 0.17f, 1, 4));
+        StartRoutine(TransitionBetweenMenuBoxes(block, _panel.regionInfo, 4, 0.17f));
         StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
     }
     // The answer boxes take on their colours out of the block's.
@@ -371,6 +372,32 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
     co_await engine::WaitSeconds{0.2f};
     if (map && region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots())
         StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
+}
+
+engine::Routine SelectRegionsMenu::TransitionBetweenMenuBoxes(engine::Object* startObj, engine::Object* endObj, float speed,
+                                                              float startScale) {
+    if (!startObj || !endObj) co_return;
+    engine::Transform& end = endObj->Transform();
+    engine::Vector2 startSize = startObj->Transform().Size();
+    // The end's pivot starts where that pivot would sit on the start's rectangle.
+    engine::Vector3 startPosition = startObj->Transform().Position();
+    startPosition.x += (end.Pivot().x - startObj->Transform().Pivot().x) * startSize.x;
+    startPosition.y += (end.Pivot().y - startObj->Transform().Pivot().y) * startSize.y;
+    float startRotation = startObj->Transform().LocalEulerAngles().z;
+    engine::Vector2 finalSize = end.SizeDelta();
+    engine::Vector3 finalPosition = end.Position();
+    engine::Object* contents = endObj->ChildCount() > 0 ? endObj->Child(0) : nullptr;
+    StartRoutine(Transitions::RotateLerp(endObj, startRotation, 0, speed));
+    for (float t = 0;;) {
+        t += engine::Time::DeltaTime() * speed;
+        float e = Transitions::Eased(t);
+        end.SetPosition(startPosition + (finalPosition - startPosition) * e);
+        end.SetSizeDelta(startSize + (finalSize - startSize) * e);
+        float scale = startScale + (1 - startScale) * e;
+        if (contents) contents->Transform().SetLocalScale({scale, scale, 1});
+        if (t >= 1) break;
+        co_await engine::NextFrame{};
+    }
 }
 
 bool SelectRegionsMenu::AutoZoomEnabled() const {

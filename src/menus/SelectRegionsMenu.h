@@ -102,6 +102,8 @@ public:
     engine::Routine MoreInfoBackContentsFadeOut();
     void MoreInfoBackContentsReset();
     engine::Routine FadeOutHighScore();
+    // Grows endObj out of startObj: place, size and rotation, its contents scaled from startScale.
+    engine::Routine TransitionBetweenMenuBoxes(engine::Object* startObj, engine::Object* endObj, float speed, float startScale);
     void FadeInHighScore();
 
     // Called by the loader.

@@ -6,6 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "maps/FlatMapRegion.h"
 #include "maps/UpdateOutlineThickness.h"
+#include "quiz/ILevel.h"
 #include "MapWorld.h"
 
 namespace {
@@ -226,6 +227,41 @@ TEST_F(FlatMapTest, TheZoomToggleWaitsForTheClickLock) {
     map->ClickZoom(RegionOf("CA"));
     Step(40);
     EXPECT_FLOAT_EQ(map->Scale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A level of two regions; nothing but its regions is asked of it.
+class TwoRegionLevel : public ILevel {
+public:
+    explicit TwoRegionLevel(std::vector<Region*> regions) : _regions(std::move(regions)) {}
+    int NumberOfQuestions() const override { return 2; }
+    ::RegionGroup* RegionGroup() const override { return nullptr; }
+    void SetRegionGroup(::RegionGroup*) override {}
+    const std::vector<Region*>& SelectableRegions() const override { return _regions; }
+    int LevelNumber() const override { return 1; }
+    ::ZoomGroup* ZoomGroup() const override { return nullptr; }
+    QuestionList GenerateQuestions() override { return {}; }
+    bool UpdateHighScores(const Score&) override { return false; }
+
+private:
+    std::vector<Region*> _regions;
+};
+
+TEST_F(FlatMapTest, ALevelsRegionsAreColouredNormallyAndTheRestInactive) {
+    map->SelectRegion(RegionOf("OR"));
+    TwoRegionLevel level({RegionOf("CA"), RegionOf("NV")});
+    map->UpdateRegionColorsToLevel(level);
+    MapReferences& refs = MapReferences::Instance();
+    EXPECT_EQ(map->SelectedRegion(), nullptr);
+    for (const char* code : {"CA", "NV"}) EXPECT_EQ(RegionMap(code).RegionAppearance, &refs.defaultRegionAppearance) << code;
+    for (const char* code : {"OR", "WA", "AZ", "UT", "PR(UnitedStates)"})
+        EXPECT_EQ(RegionMap(code).RegionAppearance, &refs.inactiveRegionAppearance) << code;
+    EXPECT_EQ(RegionMap("UT").OverlayImages[0]->GetColor(), refs.inactiveRegionAppearance.OverlayColor);
+    map->ResetRegionColors();
+    for (auto& [region, regionMap] : map->RegionMaps()) EXPECT_EQ(regionMap->RegionAppearance, &refs.defaultRegionAppearance);
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ struct PlaySpec {
     static constexpr const char* Forms = "mc:QUESTION:ANSWER:LEVEL or map:LEVEL";
 };
 
-// Waits for the start menu, then fills the quiz settings from the spec, selects the level and
+// Waits for the start menu, then fills the quiz settings from the --play description, selects the level and
 // opens the quiz menu; an edition without those topics or that level stays on the start menu
 // with the reason in the log.
 class PlayStarter : public engine::Component {
 public:
     explicit PlayStarter(PlaySpec spec) : _spec(std::move(spec)) {}
 
-    // False, with the reason in error, when the edition cannot play the spec.
+    // False, with the reason in error, when the edition cannot play that description.
     bool StartPlay(std::string& error);
 
 protected:

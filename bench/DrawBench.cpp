@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/render/CanvasDrawer.h"
+#include "BareSdlLoop.h"
 #include "engine/render/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -24,90 +25,14 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using bench::BareLoop;
+using bench::Median;
+using bench::Milliseconds;
 
 namespace {
 constexpr int Width = 1125, Height = 2436;
 constexpr int Frames = 120, WarmUp = 10;
 
-// Keeps the meshes of one frame instead of drawing them.
-class RecordingRenderer : public Renderer {
-public:
-    Vector2 PixelSize() const override { return {Width, Height}; }
-    void Clear(Color) override {}
-    void DrawMesh(const Mesh& mesh) override { meshes.push_back(mesh); }
-    void BeginTarget(RenderTexture&) override {}
-    void EndTarget() override {}
-    std::vector<Mesh> meshes;
-
-protected:
-    void ApplyClip() override {}
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Waits until the renderer has finished the frame (one pixel read back) so GPU time counts.
-void Finish(SDL_Renderer* sdl) {
-    SDL_Rect one{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-}
-
-// The same triangles as the engine draws, uploaded once, drawn straight through SDL.
-class BareLoop {
-public:
-    BareLoop(SDL_Renderer* sdl, const std::vector<Mesh>& meshes, float unitScale) : _sdl(sdl) {
-        for (const Mesh& mesh : meshes) {
-            Batch batch{nullptr, {}, mesh.indices};
-            if (const Sprite* sprite = mesh.texture.sprite) {
-                SDL_Texture*& t = _textures[sprite->Id()];
-                if (!t) {
-                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
-                }
-                batch.texture = t;
-            }
-            for (const Vertex& v : mesh.vertices)
-                batch.vertices.push_back({{v.position.x * unitScale, Height - v.position.y * unitScale},
-                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                          {v.uv.x, v.uv.y}});
-            _batches.push_back(std::move(batch));
-        }
-    }
-    ~BareLoop() {
-        for (auto& [id, t] : _textures) SDL_DestroyTexture(t);
-    }
-    void DrawFrame() {
-        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
-        SDL_RenderClear(_sdl);
-        for (const Batch& b : _batches)
-            SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size()));
-        SDL_RenderFlush(_sdl);
-    }
-
-private:
-    struct Batch {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    SDL_Renderer* _sdl;
-    std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
-    std::vector<Batch> _batches;
-};
-
-template <typename F>
-double Milliseconds(SDL_Renderer* sdl, F&& drawFrame) {
-    auto start = std::chrono::steady_clock::now();
-    drawFrame();
-    Finish(sdl);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::shared_ptr<Sprite> Disc() {
     constexpr int n = 64;
@@ -124,13 +49,13 @@ void Report(const char* name, Display& display, Object& root) {
     auto& renderer = static_cast<SdlRenderer&>(display.GetRenderer());
     SDL_Renderer* sdl = renderer.Native();
     display.DrawFrame();  // decodes, lays out and uploads once
-    RecordingRenderer recorder;
+    bench::RecordingRenderer recorder(Width, Height);
     auto* canvas = root.GetComponent<ui::Canvas>();
     recorder.SetUnitScale(canvas->ScaleFactor());
     CanvasDrawer::DrawCanvas(recorder, *canvas);
     std::size_t triangles = 0;
     for (const Mesh& m : recorder.meshes) triangles += m.indices.size() / 3;
-    BareLoop bare(sdl, recorder.meshes, canvas->ScaleFactor());
+    BareLoop bare(sdl, recorder.meshes, canvas->ScaleFactor(), Height);
     // Interleaved, so that the shared machine's load falls on both alike.
     std::vector<double> engineTimes, bareTimes;
     for (int i = 0; i < Frames + WarmUp; ++i) {

@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/render/CanvasDrawer.h"
+#include "BareSdlLoop.h"
 #include "engine/render/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -32,91 +33,14 @@
 #include "platform/PreferenceStore.h"
 
 using namespace engine;
+using bench::BareLoop;
+using bench::Median;
+using bench::Milliseconds;
 
 namespace {
 constexpr int Width = 1125, Height = 2436;
 constexpr int Frames = 120, WarmUp = 10;
 
-class RecordingRenderer : public Renderer {
-public:
-    Vector2 PixelSize() const override { return {Width, Height}; }
-    void Clear(Color) override {}
-    void DrawMesh(const Mesh& mesh) override { meshes.push_back(mesh); }
-    void BeginTarget(RenderTexture&) override {}
-    void EndTarget() override {}
-    std::vector<Mesh> meshes;
-
-protected:
-    void ApplyClip() override {}
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Finish(SDL_Renderer* sdl) {
-    SDL_Rect one{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-}
-
-class BareLoop {
-public:
-    // The map's frame clips the map, so the bare loop draws through the same clip rectangle.
-    BareLoop(SDL_Renderer* sdl, const std::vector<Mesh>& meshes, float unitScale, SDL_Rect clip) : _sdl(sdl), _clip(clip) {
-        for (const Mesh& mesh : meshes) {
-            Batch batch{nullptr, {}, mesh.indices};
-            if (const Sprite* sprite = mesh.texture.sprite) {
-                SDL_Texture*& t = _textures[sprite->Id()];
-                if (!t) {
-                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
-                }
-                batch.texture = t;
-            }
-            for (const Vertex& v : mesh.vertices)
-                batch.vertices.push_back({{v.position.x * unitScale, Height - v.position.y * unitScale},
-                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                          {v.uv.x, v.uv.y}});
-            _batches.push_back(std::move(batch));
-        }
-    }
-    ~BareLoop() {
-        for (auto& [id, t] : _textures) SDL_DestroyTexture(t);
-    }
-    void DrawFrame() {
-        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
-        SDL_RenderClear(_sdl);
-        SDL_RenderSetClipRect(_sdl, &_clip);
-        for (const Batch& b : _batches)
-            SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size()));
-        SDL_RenderSetClipRect(_sdl, nullptr);
-        SDL_RenderFlush(_sdl);
-    }
-
-private:
-    struct Batch {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    SDL_Renderer* _sdl;
-    SDL_Rect _clip;
-    std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
-    std::vector<Batch> _batches;
-};
-
-template <typename F>
-double Milliseconds(SDL_Renderer* sdl, F&& drawFrame) {
-    auto start = std::chrono::steady_clock::now();
-    drawFrame();
-    Finish(sdl);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 int RunOn(bool software) {
     Time::Reset();
@@ -165,7 +89,7 @@ int RunOn(bool software) {
         auto& renderer = static_cast<SdlRenderer&>(display->GetRenderer());
         SDL_Renderer* sdl = renderer.Native();
         display->DrawFrame();
-        RecordingRenderer recorder;
+        bench::RecordingRenderer recorder(Width, Height);
         recorder.SetUnitScale(canvas->ScaleFactor());
         CanvasDrawer::DrawCanvas(recorder, *canvas);
         std::size_t triangles = 0;
@@ -174,7 +98,7 @@ int RunOn(bool software) {
         float unit = canvas->ScaleFactor();
         SDL_Rect clip{int(corners[1].x * unit), int(Height - corners[1].y * unit), int((corners[2].x - corners[0].x) * unit),
                       int((corners[2].y - corners[0].y) * unit)};
-        BareLoop bare(sdl, recorder.meshes, unit, clip);
+        BareLoop bare(sdl, recorder.meshes, unit, Height, clip);
 
         std::vector<double> engineTimes, bareTimes;
         for (int i = 0; i < Frames + WarmUp; ++i) {

@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/CanvasDrawer.h"
+#include "BareSdlLoop.h"
 #include "engine/render/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -31,88 +32,15 @@
 #include "scene/SceneBuilder.h"
 
 using namespace engine;
+using bench::BareLoop;
+using bench::Median;
+using bench::Milliseconds;
 
 namespace {
 constexpr int Width = 1125, Height = 2436;
 constexpr float FrameSeconds = 1.f / 30.f;
 constexpr int Repeats = 21, FramesPerRepeat = 6;
 
-class RecordingRenderer : public Renderer {
-public:
-    Vector2 PixelSize() const override { return {Width, Height}; }
-    void Clear(Color) override {}
-    void DrawMesh(const Mesh& mesh) override { meshes.push_back(mesh); }
-    void BeginTarget(RenderTexture&) override {}
-    void EndTarget() override {}
-    std::vector<Mesh> meshes;
-
-protected:
-    void ApplyClip() override {}
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Finish(SDL_Renderer* sdl) {
-    SDL_Rect one{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-}
-
-class BareLoop {
-public:
-    BareLoop(SDL_Renderer* sdl, const std::vector<Mesh>& meshes, float unitScale) : _sdl(sdl) {
-        for (const Mesh& mesh : meshes) {
-            Batch batch{nullptr, {}, mesh.indices};
-            if (const Sprite* sprite = mesh.texture.sprite) {
-                SDL_Texture*& t = _textures[sprite->Id()];
-                if (!t) {
-                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
-                }
-                batch.texture = t;
-            }
-            for (const Vertex& v : mesh.vertices)
-                batch.vertices.push_back({{v.position.x * unitScale, Height - v.position.y * unitScale},
-                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                          {v.uv.x, v.uv.y}});
-            _batches.push_back(std::move(batch));
-        }
-    }
-    ~BareLoop() {
-        for (auto& [id, t] : _textures) SDL_DestroyTexture(t);
-    }
-    void DrawFrame() {
-        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
-        SDL_RenderClear(_sdl);
-        for (const Batch& b : _batches)
-            SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size()));
-        SDL_RenderFlush(_sdl);
-    }
-
-private:
-    struct Batch {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    SDL_Renderer* _sdl;
-    std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
-    std::vector<Batch> _batches;
-};
-
-template <typename F>
-double Milliseconds(SDL_Renderer* sdl, F&& frame) {
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    Finish(sdl);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Update(Scene& scene) {
     Input::NewFrame(FrameSeconds);
@@ -166,14 +94,14 @@ int main() {
             // Past the pause and the staggered entries: all six are in, the later ones still scale, turn and fade.
             for (int i = 0; i < 15; ++i) Update(scene);
             if (!bare) {
-                RecordingRenderer recorder;
+                bench::RecordingRenderer recorder(Width, Height);
                 float scale = 1;
                 for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
                     scale = canvas->ScaleFactor();
                     recorder.SetUnitScale(scale);
                     CanvasDrawer::DrawCanvas(recorder, *canvas);
                 }
-                bare = std::make_unique<BareLoop>(sdl, recorder.meshes, scale);
+                bare = std::make_unique<BareLoop>(sdl, recorder.meshes, scale, Height);
                 std::size_t triangles = 0;
                 for (const Mesh& m : recorder.meshes) triangles += m.indices.size() / 3;
                 std::printf("busiest frame of a six-option question: %zu meshes, %zu triangles (%s)\n",

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libfreetype-dev libharfbuzz-dev libunibreak-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-  xvfb xauth sox bc
+  xvfb xauth sox bc libgl1-mesa-dri
   nodejs librsvg2-bin imagemagick iso-codes libgeonames-common fonts-dejavu-core
 )
 

@@ -26,6 +26,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/MenuController.h"
 #include "menus/QuizMenu.h"
 #include "menus/RegionBlock.h"
@@ -59,6 +60,8 @@ void EnablePage(engine::Object* page, bool enable) {
     }
 }
 
+engine::Object* PageObject(const CustomRegionGroupMenuOption* page) { return page && page->HasObject() ? &page->GetObject() : nullptr; }
+
 bool CaptureTakesScreenshots() {
     const auto& allow = MapReferences::Instance().AllowScreenshots;
     return allow && allow();
@@ -73,15 +76,6 @@ void SetTranslation(engine::ui::Text* text, const Translation* translation) {
 }
 
 }  // namespace
-
-int SelectRegionsMenu::Page::NumberOfQuestions() const {
-    int count = 0;
-    for (RegionBlock* block : blocks) {
-        if (!block->Region()) return 0;
-        if (block->IsSelected()) ++count;
-    }
-    return count;
-}
 
 SelectRegionsMenu::SelectRegionsMenu() = default;
 SelectRegionsMenu::~SelectRegionsMenu() {
@@ -179,7 +173,7 @@ void SelectRegionsMenu::InitializeScrollerOptions() {
     _scroller->DelayedStart();
     const std::vector<engine::Vector2>& positions = _scroller->PagePositions();
     for (std::size_t i = 0; i < RegionGroupMenuOptions.size() && i < positions.size(); ++i)
-        if (engine::Object* page = RegionGroupMenuOptions[i].object) {
+        if (CustomRegionGroupMenuOption* page = RegionGroupMenuOptions[i]) {
             engine::Transform& rect = page->Transform();
             rect.SetAnchoredPosition({-positions[i].x, rect.AnchoredPosition().y});
         }
@@ -216,16 +210,16 @@ Menu* SelectRegionsMenu::BackMenu() const {
     return nullptr;
 }
 
-const SelectRegionsMenu::Page* SelectRegionsMenu::CurrentRegionGroupMenuOption() const {
+CustomRegionGroupMenuOption* SelectRegionsMenu::CurrentRegionGroupMenuOption() const {
     if (RegionGroupMenuOptions.empty()) return nullptr;
     int page = _scroller ? _scroller->CurrentPage() : 0;
     page = std::clamp(page, 0, static_cast<int>(RegionGroupMenuOptions.size()) - 1);
-    return &RegionGroupMenuOptions[static_cast<std::size_t>(page)];
+    return RegionGroupMenuOptions[static_cast<std::size_t>(page)];
 }
 
 RegionGroup* SelectRegionsMenu::CurrentRegionGroup() const {
-    const Page* page = CurrentRegionGroupMenuOption();
-    return page ? page->regionGroup : nullptr;
+    const CustomRegionGroupMenuOption* page = CurrentRegionGroupMenuOption();
+    return page ? page->RegionGroup() : nullptr;
 }
 
 std::string SelectRegionsMenu::PageKey() const {
@@ -257,7 +251,8 @@ void SelectRegionsMenu::SetQuestionNumText(int previousPage, int nextPage, int p
     int page = nextPage == -1 ? (_scroller ? _scroller->CurrentPage() : 0) : nextPage;
     int count = 0;
     if (page >= 0 && page < static_cast<int>(RegionGroupMenuOptions.size()))
-        count = RegionGroupMenuOptions[static_cast<std::size_t>(page)].NumberOfQuestions();
+        if (const CustomRegionGroupMenuOption* option = RegionGroupMenuOptions[static_cast<std::size_t>(page)])
+            count = option->NumberOfQuestions();
     std::string word = count == 1 ? "question" : "questions";
     if (::RegionsGenerator* loader = ::RegionsGenerator::Instance)
         if (const auto* values = loader->GameStrings().Find(word)) {
@@ -274,7 +269,7 @@ void SelectRegionsMenu::UpdateOptionVisibility(int previousPage, int nextPage, i
     int n = nextPage < 0 ? 1 : nextPage;
     if (n > pageCount - 1) n = pageCount - 2;
     for (int i = 0; i < static_cast<int>(RegionGroupMenuOptions.size()); ++i)
-        EnablePage(RegionGroupMenuOptions[static_cast<std::size_t>(i)].object, i == previousPage || i == n);
+        EnablePage(PageObject(RegionGroupMenuOptions[static_cast<std::size_t>(i)]), i == previousPage || i == n);
 }
 
 void SelectRegionsMenu::UpdateOptionVisibility() {
@@ -293,15 +288,16 @@ void SelectRegionsMenu::UpdateOptionVisibility() {
 }
 
 void SelectRegionsMenu::ResetOptionVisibility() {
-    for (const Page& page : RegionGroupMenuOptions) EnablePage(page.object, false);
+    for (CustomRegionGroupMenuOption* page : RegionGroupMenuOptions) EnablePage(PageObject(page), false);
 }
 
 engine::Routine SelectRegionsMenu::CustomTransitionIn() {
-    for (Page& page : RegionGroupMenuOptions) {
-        if (!page.regionGroup) continue;
-        page.regionGroup->SortRegionsByFractionCorrect();
-        const std::vector<Region*>& regions = page.regionGroup->Regions();
-        for (std::size_t i = 0; i < page.blocks.size(); ++i) page.blocks[i]->SetRegion(i < regions.size() ? regions[i] : nullptr);
+    for (CustomRegionGroupMenuOption* page : RegionGroupMenuOptions) {
+        if (!page || !page->RegionGroup()) continue;
+        page->RegionGroup()->SortRegionsByFractionCorrect();
+        const std::vector<Region*>& regions = page->RegionGroup()->Regions();
+        const std::vector<RegionBlock*>& blocks = page->RegionBlocks();
+        for (std::size_t i = 0; i < blocks.size(); ++i) blocks[i]->SetRegion(i < regions.size() ? regions[i] : nullptr);
     }
     SetQuestionNumText(-1, -1, -1);
     UpdateHighScoreText();
@@ -310,22 +306,22 @@ engine::Routine SelectRegionsMenu::CustomTransitionIn() {
 }
 
 std::unique_ptr<CustomLevel> SelectRegionsMenu::GenerateCustomLevel() const {
-    const Page* page = CurrentRegionGroupMenuOption();
+    const CustomRegionGroupMenuOption* page = CurrentRegionGroupMenuOption();
     std::vector<Region*> regions;
     if (page)
-        for (RegionBlock* block : page->blocks)
+        for (RegionBlock* block : page->RegionBlocks())
             if (block->Region() && block->IsSelected()) regions.push_back(block->Region());
-    return std::make_unique<CustomLevel>(std::move(regions), page ? page->regionGroup : nullptr);
+    return std::make_unique<CustomLevel>(std::move(regions), page ? page->RegionGroup() : nullptr);
 }
 
 void SelectRegionsMenu::ClickStart() {
     if (_isShowingMoreInfo) return;
-    const Page* page = CurrentRegionGroupMenuOption();
+    const CustomRegionGroupMenuOption* page = CurrentRegionGroupMenuOption();
     if (page && page->NumberOfQuestions() > 0) {
         QuizSettings& settings = GameController::Instance->QuizSettings();
         _customLevel = GenerateCustomLevel();
         if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(_customLevel.get());
-        settings.RegionGroup = page->regionGroup;
+        settings.RegionGroup = page->RegionGroup();
         MenuController()->ChangeCurrentMenu(MenuController()->QuizMenu(), _startButton, false);
         return;
     }

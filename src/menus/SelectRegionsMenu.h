@@ -21,6 +21,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class CustomLevel;
+class CustomRegionGroupMenuOption;
 class Region;
 class RegionBlock;
 class RegionGroup;
@@ -28,15 +29,6 @@ class ScrollSnapRect;
 
 class SelectRegionsMenu : public Menu {
 public:
-    // One page of the scroller: its object (with its own canvas) and its blocks in grid order.
-    struct Page {
-        engine::Object* object = nullptr;
-        ::RegionGroup* regionGroup = nullptr;
-        std::vector<RegionBlock*> blocks;
-        // The selected regions of the page; 0 as soon as a block without a region is met.
-        int NumberOfQuestions() const;
-    };
-
     struct SceneReferences {
         engine::ui::Button* startButton = nullptr;
         engine::ui::Button* moreInfoCancelButton = nullptr;
@@ -69,11 +61,12 @@ public:
 
     Menu* BackMenu() const override;
 
-    std::vector<Page> RegionGroupMenuOptions;
+    // The pages in scroller order; each lives on its page object.
+    std::vector<CustomRegionGroupMenuOption*> RegionGroupMenuOptions;
     RegionBlock* MoreInfoRegionBlock = nullptr;
     static constexpr bool onlyLastFive = false;
 
-    const Page* CurrentRegionGroupMenuOption() const;
+    CustomRegionGroupMenuOption* CurrentRegionGroupMenuOption() const;
     ::RegionGroup* CurrentRegionGroup() const;
     ::Region* CurrentRegion() const { return _currentRegion; }
     std::string PageKey() const;

@@ -20,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
+#include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
 #include "scene/LevelSprites.h"
@@ -130,8 +131,10 @@ Object* BlockTemplate(Object* parent) {
 Object* PageTemplate(Object* parent) {
     Object* page = Place("m3_Scroller_Page_Template", parent, {0.5f, 0.5f}, PageSize);
     Object* background = SceneLayout::Stretched("m3_Page_Background", page);
+    auto* option = page->AddComponent<CustomRegionGroupMenuOption>();
     // The page takes the finger so that a swipe anywhere on it turns the page.
-    SlicedPanel(background, Color::White(), 44)->SetRaycastTarget(true);
+    option->_backgroundImage = SlicedPanel(background, Color::White(), 44);
+    option->_backgroundImage->SetRaycastTarget(true);
     page->AddComponent<ui::CanvasGroup>();
     Object* viewport = Place("m3_Page_Viewport", page, {0.5f, 0.5f}, ViewportSize);
     SlicedPanel(viewport, {1, 1, 1, 1}, 30);
@@ -144,6 +147,9 @@ Object* PageTemplate(Object* parent) {
     layout->SetConstraintCount(Columns);
     layout->SetAlignment(ui::ChildAlignment::UpperCenter);
     layout->SetPadding({0, 0, 8, 8});
+    option->_viewport = viewport;
+    option->_gridLayoutGroup = layout;
+    option->regionBlocksParent = grid;
     page->SetActive(false);
     return page;
 }
@@ -283,6 +289,7 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     r.rightArrow = snap->nextButton;
     scene.pageTemplate = PageTemplate(contentArea);
     scene.blockTemplate = BlockTemplate(contentArea);
+    scene.pageTemplate->GetComponent<CustomRegionGroupMenuOption>()->regionBlockTemplate = scene.blockTemplate;
 
     Object* count = SceneLayout::Anchored("m3_QuestionNum_Text", contentArea, {0.5f, 0.f}, {700, 80}, {0, 312});
     r.questionNumText = AddLabel(count, "", 64, Color::White());
@@ -330,19 +337,10 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
     Object* page = Object::Instantiate(*scene.pageTemplate, scene.panel);
     page->SetName("m3_RegionGroupPage_" + group.Id());
     page->SetActive(true);
-    Object* viewport = page->FindDescendant("m3_Page_Viewport");
-    Object* grid = page->FindDescendant("m3_Page_GridLayoutGroup");
-    SelectRegionsMenu::Page option;
-    option.object = page;
-    option.regionGroup = &group;
-    for (Region* region : group.Regions()) {
-        Object* blockObject = Object::Instantiate(*scene.blockTemplate, grid);
-        blockObject->SetActive(true);
-        auto* block = blockObject->GetComponent<RegionBlock>();
-        block->RegionGroup = &group;
-        block->SetRegion(region);
-        option.blocks.push_back(block);
-    }
+    auto* option = page->GetComponent<CustomRegionGroupMenuOption>();
+    Object* viewport = option->_viewport;
+    Object* grid = option->regionBlocksParent;
+    option->SetRegionGroup(&group);
 
     auto rows = static_cast<int>(std::ceil(static_cast<float>(layout.regionCount) / Columns));
     float gridHeight = (CellSize.y + CellSpacing.y) * static_cast<float>(rows) + 16;
@@ -355,11 +353,12 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
         inner->SetVertical(true);
         inner->SetViewport(viewport);
         inner->SetContent(grid);
+        option->_scrollView = inner;
     }
     // A short group sits as one centred block in the middle of its page.
-    auto* gridLayout = grid->GetComponent<ui::GridLayout>();
+    ui::GridLayout* gridLayout = option->_gridLayoutGroup;
     if (layout.regionCount > 0 && layout.regionCount < Columns) gridLayout->SetConstraintCount(layout.regionCount);
     if (rows <= 2) gridLayout->SetAlignment(ui::ChildAlignment::MiddleCenter);
-    menu.RegionGroupMenuOptions.push_back(std::move(option));
+    menu.RegionGroupMenuOptions.push_back(option);
     return page;
 }

@@ -20,6 +20,7 @@
 #include "ui/ScrollSnapRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
 #include "platform/PreferenceStore.h"
@@ -148,15 +149,19 @@ protected:
             references.progressBarBoxes.push_back(box);
         }
         menu->Configure(references);
-        page.regionGroup = all.get();
-        page.blocks = {MakeBlock(all.get(), &texas), MakeBlock(all.get(), &guam)};
+        engine::Object* pageObject = engine::Object::CreateRect("m3_RegionGroupPage_all");
+        page = pageObject->AddComponent<CustomRegionGroupMenuOption>();
+        page->regionBlocksParent = engine::Object::CreateRect("Grid", pageObject);
+        page->regionBlockTemplate = &MakeBlock(nullptr, nullptr)->GetObject();
+        page->regionBlockTemplate->SetActive(false);
+        page->SetRegionGroup(all.get());
         menu->RegionGroupMenuOptions.push_back(page);
         questionNum = references.questionNumText;
         references_ = references;
     }
 
     SelectRegionsMenu* menu = nullptr;
-    SelectRegionsMenu::Page page;
+    CustomRegionGroupMenuOption* page = nullptr;
     engine::ui::Text* questionNum = nullptr;
     SelectRegionsMenu::SceneReferences references_;
 };
@@ -165,19 +170,19 @@ TEST_F(RegionMenu, QuestionCountUsesTheSingularForOneAndThePluralForNone) {
     menu->SetQuestionNumText(-1, -1, -1);
     EXPECT_EQ(questionNum->GetText(), "1 question");
 
-    page.blocks[0]->SetIsSelected(false);
+    page->RegionBlocks()[0]->SetIsSelected(false);
     menu->SetQuestionNumText(-1, -1, -1);
     EXPECT_EQ(questionNum->GetText(), "0 questions");
 
-    page.blocks[0]->SetIsSelected(true);
-    page.blocks[1]->SetIsSelected(true);
+    page->RegionBlocks()[0]->SetIsSelected(true);
+    page->RegionBlocks()[1]->SetIsSelected(true);
     menu->SetQuestionNumText(-1, -1, -1);
     EXPECT_EQ(questionNum->GetText(), "2 questions");
 }
 
 TEST_F(RegionMenu, APageWithABlockWithoutRegionCountsNoQuestions) {
-    page.blocks[1]->SetRegion(nullptr);
-    EXPECT_EQ(page.NumberOfQuestions(), 0);
+    page->RegionBlocks()[1]->SetRegion(nullptr);
+    EXPECT_EQ(page->NumberOfQuestions(), 0);
 }
 
 TEST_F(RegionMenu, SixStoredAnswersFillSixBoxesNewestFirst) {
@@ -212,10 +217,9 @@ TEST_F(RegionMenu, OnlyThePagesBesideTheViewAreDrawnAndTouchable) {
     menu->RegionGroupMenuOptions.clear();
     std::vector<engine::ui::CanvasGroup*> groups;
     for (int i = 0; i < 3; ++i) {
-        SelectRegionsMenu::Page extra;
-        extra.object = engine::Object::CreateRect("Page" + std::to_string(i));
-        groups.push_back(extra.object->AddComponent<engine::ui::CanvasGroup>());
-        menu->RegionGroupMenuOptions.push_back(extra);
+        engine::Object* extra = engine::Object::CreateRect("Page" + std::to_string(i));
+        groups.push_back(extra->AddComponent<engine::ui::CanvasGroup>());
+        menu->RegionGroupMenuOptions.push_back(extra->AddComponent<CustomRegionGroupMenuOption>());
     }
     struct Case {
         int previous, next;
@@ -269,9 +273,9 @@ TEST_F(RegionMenu, ThePagesPanelMovesAsideOnlyForOneScrollingGroup) {
 }
 
 TEST_F(RegionMenu, ABlockIsNamedAfterItsRegionSoScriptsCanTapIt) {
-    EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_TX");
-    page.blocks[0]->SetRegion(&guam);
-    EXPECT_EQ(page.blocks[0]->GetObject().Name(), "m3_RegionBlock_GU");
+    EXPECT_EQ(page->RegionBlocks()[0]->GetObject().Name(), "m3_RegionBlock_TX");
+    page->RegionBlocks()[0]->SetRegion(&guam);
+    EXPECT_EQ(page->RegionBlocks()[0]->GetObject().Name(), "m3_RegionBlock_GU");
 }
 
 TEST_F(RegionMenu, WithOneGroupThePagesNeverScrollEvenAfterACardCloses) {

@@ -40,19 +40,6 @@ engine::ui::Image* RoundedImage(engine::Object* object, engine::Color color) {
     return image;
 }
 
-TranslatedText* AddTranslatedText(engine::Object* object, const std::string& text, float maxSize, engine::Color color) {
-    auto* label = object->AddComponent<TranslatedText>();
-    label->SetText(text);
-    label->SetFontName(SceneLayout::BoldFont);
-    label->SetFontSize(maxSize);
-    label->SetAutoSize(true);
-    label->SetFontSizeRange(maxSize * 0.5f, maxSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::ui::TextAlignment::Center);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 engine::Object* HighScoreTemplate(engine::Object* parent) {
     engine::Object* item = SceneLayout::Anchored("m7_HighScore", parent, {0.5f, 0.5f}, {292, 285});
     auto* view = item->AddComponent<DifficultyHighScoreView>();
@@ -89,9 +76,9 @@ engine::Object* PageTemplate(engine::Object* parent) {
     auto* option = page->AddComponent<SelectDifficultyMenuOption>();
 
     engine::Object* title = SceneLayout::Anchored("m7_Title", page, {0.5f, 1.f}, {760, 120}, {0, -95});
-    option->title_Text = AddTranslatedText(title, "", 96, Ink);
+    option->title_Text = SceneLayout::AddTranslatedText(title, "", 96, Ink);
     engine::Object* questions = SceneLayout::Anchored("m7_NumOfQuestions", page, {0.5f, 1.f}, {760, 70}, {0, -185});
-    option->numOfQuestions_Text = AddTranslatedText(questions, "", 54, Muted);
+    option->numOfQuestions_Text = SceneLayout::AddTranslatedText(questions, "", 54, Muted);
 
 
     // The map box: a borrowed map goes into the mask; until one does, the edition's map picture.
@@ -116,23 +103,23 @@ engine::Object* PageTemplate(engine::Object* parent) {
     RoundedImage(topics, BoxTint)->SetRaycastTarget(false);
     option->details_MC = topics;
     engine::Object* includes = SceneLayout::Anchored("m7_Includes", topics, {0.5f, 1.f}, {760, 90}, {0, -90});
-    option->includes_Text = AddTranslatedText(includes, "", 64, Muted);
+    option->includes_Text = SceneLayout::AddTranslatedText(includes, "", 64, Muted);
     engine::Object* one = SceneLayout::Anchored("m7_TopicOne", topics, {0.5f, 0.5f}, {760, 110}, {0, -10});
-    option->topicOneText = AddTranslatedText(one, "", 72, Ink);
+    option->topicOneText = SceneLayout::AddTranslatedText(one, "", 72, Ink);
     engine::Object* two = SceneLayout::Anchored("m7_TopicTwo", topics, {0.5f, 0.5f}, {760, 110}, {0, -150});
-    option->topicTwoText = AddTranslatedText(two, "", 72, Ink);
+    option->topicTwoText = SceneLayout::AddTranslatedText(two, "", 72, Ink);
     topics->SetActive(false);
 
     engine::Object* results = SceneLayout::Anchored("m7_HighScores", page, {0.5f, 0.5f}, {900, 285}, {-5, -456});
     option->highScoreParent = results;
     option->difficultyHighScoreTemplate = HighScoreTemplate(results);
     engine::Object* noScore = SceneLayout::Anchored("m7_NoScore", page, {0.5f, 0.f}, {760, 80}, {0, 95});
-    option->highScore_NoScore_Text = AddTranslatedText(noScore, "", 54, Muted);
+    option->highScore_NoScore_Text = SceneLayout::AddTranslatedText(noScore, "", 54, Muted);
     noScore->SetActive(false);
 
     // The badge sits in the top corner of the map or topic box, clear of the title.
     engine::Object* badge = SceneLayout::Anchored("m7_AdditionalRegions", page, {0.5f, 0.5f}, {300, 70}, {250, 270});
-    option->additionalRegionsNum_Text = AddTranslatedText(badge, "", 50, Green);
+    option->additionalRegionsNum_Text = SceneLayout::AddTranslatedText(badge, "", 50, Green);
     option->additionalRegionsNum_Text->SetAlignment(engine::ui::TextAlignment::Right);
 
     // The lock cover's first child is what the level-up shrinks away.
@@ -143,7 +130,7 @@ engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* lock = SceneLayout::Anchored("m7_Unlock_Lock", hint, {0.5f, 1.f}, {260, 260}, {0, -130});
     SceneLayout::AddImage(lock, LevelSprites::Lock(260), engine::Color::White())->SetRaycastTarget(false);
     engine::Object* hintText = SceneLayout::Anchored("m7_Unlock_Text", hint, {0.5f, 0.f}, {700, 130}, {0, 65});
-    option->unlock_Text = AddTranslatedText(hintText, "", 96, engine::Color::White());
+    option->unlock_Text = SceneLayout::AddTranslatedText(hintText, "", 96, engine::Color::White());
     option->unlock_Text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     cover->SetActive(false);
 
@@ -157,7 +144,7 @@ engine::ui::Button* ForwardButton(const std::string& name, const std::string& ke
     object->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
     auto* button = object->AddComponent<engine::ui::Button>();
     engine::Object* label = SceneLayout::Stretched(name + "_Text", object);
-    auto* text = AddTranslatedText(label, "^" + key, 84, engine::Color::White());
+    auto* text = SceneLayout::AddTranslatedText(label, "^" + key, 84, engine::Color::White());
     text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     return button;
 }

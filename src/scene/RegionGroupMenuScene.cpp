@@ -32,26 +32,13 @@ engine::ui::Image* RoundedImage(engine::Object* object, engine::Color color) {
     return image;
 }
 
-TranslatedText* AddTranslatedText(engine::Object* object, const std::string& text, float maxSize, engine::Color color) {
-    auto* label = object->AddComponent<TranslatedText>();
-    label->SetText(text);
-    label->SetFontName(SceneLayout::BoldFont);
-    label->SetFontSize(maxSize);
-    label->SetAutoSize(true);
-    label->SetFontSizeRange(maxSize * 0.5f, maxSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::ui::TextAlignment::Center);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* page = SceneLayout::Anchored("m6_RegionGroupPage", parent, {0.5f, 0.5f}, {925, 1260});
     // The page takes the finger so that a swipe anywhere on it turns the page.
     RoundedImage(page, engine::Color::White())->SetRaycastTarget(true);
     auto* option = page->AddComponent<StandardRegionGroupMenuOption>();
     engine::Object* title = SceneLayout::Anchored("m6_Title", page, {0.5f, 1.f}, {800, 140}, {0, -110});
-    option->_titleText = AddTranslatedText(title, "", 100, Ink);
+    option->_titleText = SceneLayout::AddTranslatedText(title, "", 100, Ink);
 
     engine::Object* picture = SceneLayout::Anchored("m6_Image", page, {0.5f, 0.5f}, {800, 760}, {0, 20});
     SceneLayout::AddImage(picture, nullptr, engine::Color::White())->SetRaycastTarget(false);
@@ -69,7 +56,7 @@ engine::Object* PageTemplate(engine::Object* parent) {
     option->_progressFill->SetFillAmount(0);
     option->_progressFill->SetRaycastTarget(false);
     engine::Object* label = SceneLayout::Anchored("m6_ProgressBar_Text", progress, {0.5f, 1.f}, {780, 80}, {0, -40});
-    option->_progressText = AddTranslatedText(label, "", 56, Ink);
+    option->_progressText = SceneLayout::AddTranslatedText(label, "", 56, Ink);
 
     page->SetActive(false);
     return page;
@@ -89,7 +76,7 @@ engine::Object* Arrow(const std::string& name, engine::Object* parent, float x, 
 RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, engine::Object* contentArea) {
     RegionGroupMenuScene scene;
     engine::Object* title = SceneLayout::Anchored("m6_Title", contentArea, {0.5f, 1.f}, {760, 150}, {0, -300});
-    auto* titleText = AddTranslatedText(title, "", 100, engine::Color::White());
+    auto* titleText = SceneLayout::AddTranslatedText(title, "", 100, engine::Color::White());
     titleText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
     engine::Object* scrollerObject = SceneLayout::Anchored("m6_Scroller_RegionGroups", contentArea, {0.5f, 0.5f}, {1125, 1300}, {0, 20});
@@ -110,7 +97,7 @@ RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, en
     continueObject->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
     auto* button = continueObject->AddComponent<engine::ui::Button>();
     engine::Object* label = SceneLayout::Stretched("m6_Continue_Text", continueObject);
-    AddTranslatedText(label, "^continue", 84, engine::Color::White())->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    SceneLayout::AddTranslatedText(label, "^continue", 84, engine::Color::White())->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
     SelectRegionGroupMenu::SceneReferences references;
     references.titleText = titleText;

@@ -1,5 +1,6 @@
 #include "scene/SceneLayout.h"
 
+#include "core/TranslatedText.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
@@ -39,5 +40,19 @@ engine::ui::Text* SceneLayout::AddText(engine::Object* object, const std::string
     label->SetFontName(BoldFont);
     label->SetFontSize(fontSize);
     label->SetColor(color);
+    return label;
+}
+
+TranslatedText* SceneLayout::AddTranslatedText(engine::Object* object, const std::string& text, float maxSize,
+                                               engine::Color color) {
+    auto* label = object->AddComponent<TranslatedText>();
+    label->SetText(text);
+    label->SetFontName(BoldFont);
+    label->SetFontSize(maxSize);
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(maxSize * 0.5f, maxSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::ui::TextAlignment::Center);
+    label->SetRaycastTarget(false);
     return label;
 }

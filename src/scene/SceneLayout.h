@@ -15,6 +15,7 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class TranslatedText;
 
 class SceneLayout {
 public:
@@ -25,6 +26,8 @@ public:
                                    engine::Vector2 offset = {0, 0});
     static engine::ui::Image* AddImage(engine::Object* object, std::shared_ptr<engine::Sprite> sprite, engine::Color color);
     static engine::ui::Text* AddText(engine::Object* object, const std::string& text, float fontSize, engine::Color color);
+    // A centred label that translates a "^key" text and shrinks down to half its size to fit.
+    static TranslatedText* AddTranslatedText(engine::Object* object, const std::string& text, float maxSize, engine::Color color);
 
     static constexpr const char* BoldFont = "Barlow Bold TMP";
     static constexpr const char* BoldOutlineMaterial = "Barlow Bold TMP Outline";

@@ -90,18 +90,18 @@ export const houseAds = {
     <text x="540" y="1580" ${font} font-size="64" fill="#14386b" text-anchor="middle">Play now</text>`),
 };
 
-function star(cx, cy, r, fill) {
+function star(cx, cy, r, fill, tips = 5, inner = 0.4) {
   const points = [];
-  for (let i = 0; i < 10; i++) {
-    const a = -Math.PI / 2 + (i * Math.PI) / 5;
-    const rr = i % 2 ? r * 0.4 : r;
+  for (let i = 0; i < 2 * tips; i++) {
+    const a = -Math.PI / 2 + (i * Math.PI) / tips;
+    const rr = i % 2 ? r * inner : r;
     points.push(`${(cx + rr * Math.cos(a)).toFixed(2)},${(cy + rr * Math.sin(a)).toFixed(2)}`);
   }
   return `<polygon points="${points.join(' ')}" fill="${fill}"/>`;
 }
 
 // State flags changed after the packaged drawings were made, drawn here after their official
-// descriptions (Mississippi 2021, Utah 2024), simplified where the original carries fine detail.
+// descriptions (Mississippi 2021, Minnesota 2024, Utah 2024), simplified where the original carries fine detail.
 export const flagOverrides = {
   MS: svg(1000, 600, `
     <rect width="1000" height="600" fill="#bf0d3e"/>
@@ -118,6 +118,12 @@ export const flagOverrides = {
       <circle r="20" fill="#c5d86d"/>
     </g>
     <text x="500" y="420" ${font} font-size="30" fill="#ffd700" text-anchor="middle">IN GOD WE TRUST</text>`),
+  // The dark field's fly edge is the state's eastern border in abstract: straight down, out to a
+  // point, then slanting back to the foot; the North Star sits in the middle of it.
+  MN: svg(1000, 600, `
+    <rect width="1000" height="600" fill="#52c9e8"/>
+    <path d="M0,0 H320 V300 L400,400 L340,600 H0 z" fill="#002d5d"/>
+    ${star(160, 300, 95, '#ffffff', 8, 0.42)}`),
   UT: svg(1000, 600, `
     <rect width="1000" height="600" fill="#ffffff"/>
     <path d="M0,0 H1000 V250 L900,160 L800,250 L700,150 L600,250 L500,120 L400,250 L300,150 L200,250 L100,160 L0,250 z" fill="#10284a"/>

@@ -101,7 +101,8 @@ function star(cx, cy, r, fill, tips = 5, inner = 0.4) {
 }
 
 // State flags changed after the packaged drawings were made, drawn here after their official
-// descriptions (Mississippi 2021, Minnesota 2024, Utah 2024), simplified where the original carries fine detail.
+// descriptions (Mississippi 2021, Minnesota 2024, Utah 2024), simplified where the original
+// carries fine detail.
 export const flagOverrides = {
   MS: svg(1000, 600, `
     <rect width="1000" height="600" fill="#bf0d3e"/>

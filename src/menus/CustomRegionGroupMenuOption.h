@@ -51,9 +51,23 @@ public:
     // The selected regions of the page; 0 as soon as a block without a region is met.
     int NumberOfQuestions() const;
 
+    // Every page built so far, in build order (pages leave the list only when destroyed).
+    static const std::vector<CustomRegionGroupMenuOption*>& RegionGroupMenuOptions() { return _regionGroupMenuOptions; }
+    // Refreshes every page: its best result and its blocks in order of result.
+    static void UpdateAllAppearances();
+    // The best run of this group's custom quiz for the current topic pair, in the page's own box
+    // or, in an edition of one group, in the menu's shared box.
+    void UpdateHighScore();
+    // Gives the blocks the group's regions, weakest result first.
+    void UpdateRegionOrder();
+    // Scrolls a long grid back to its top; short grids stay as they are.
+    void ResetScrollerPosition();
+
     void RemapReferences(const engine::CloneMap& map) override;
+    ~CustomRegionGroupMenuOption() override;
 
 private:
     ::RegionGroup* _regionGroup = nullptr;
     std::vector<RegionBlock*> _regionBlocks;
+    static inline std::vector<CustomRegionGroupMenuOption*> _regionGroupMenuOptions;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/GameColor.h"
 #include "core/GameController.h"
@@ -12,6 +13,9 @@
 #include "core/RegionType.h"
 #include "core/RegionsGenerator.h"
 #include "core/Topic.h"
+#include "core/TopicController.h"
+#include "engine/Sprite.h"
+#include "engine/ui/EventSystem.h"
 #include "core/TranslatedText.h"
 #include "core/Translation.h"
 #include "core/Utilities.h"
@@ -62,6 +66,10 @@ void EnablePage(engine::Object* page, bool enable) {
 
 engine::Object* PageObject(const CustomRegionGroupMenuOption* page) { return page && page->HasObject() ? &page->GetObject() : nullptr; }
 
+// Where the flag and code headings sit in their boxes once the symbols are gone: level with
+// each other, at the top of our boxes.
+constexpr float HeadingHeightOfTopBoxes = 100;
+
 bool CaptureTakesScreenshots() {
     const auto& allow = MapReferences::Instance().AllowScreenshots;
     return allow && allow();
@@ -75,6 +83,26 @@ void SetTranslation(engine::ui::Text* text, const Translation* translation) {
     if (auto* translated = dynamic_cast<TranslatedText*>(text); translated && translation) translated->SetTranslation(translation);
 }
 
+void SetImageAlpha(engine::ui::Image* image, float alpha) {
+    if (image) image->SetColor(image->GetColor().WithAlpha(alpha));
+}
+
+void SetSymbol(engine::ui::Image* image, const Topic* topic) {
+    if (!image) return;
+    const std::shared_ptr<engine::Sprite>* sprite = topic ? &topic->Sprite() : nullptr;
+    image->SetSprite(sprite ? *sprite : nullptr);
+    // An edition without topic pictures leaves the headings without symbols.
+    image->GetObject().SetActive(sprite && *sprite);
+}
+
+void PlaceRect(engine::Object* object, engine::Vector3 position, std::optional<engine::Vector2> size = std::nullopt) {
+    if (!object) return;
+    object->Transform().SetLocalPosition(position);
+    if (size) object->Transform().SetSizeDelta(*size);
+}
+
+engine::Object* ObjectOf(engine::ui::Text* text) { return text ? &text->GetObject() : nullptr; }
+
 }  // namespace
 
 SelectRegionsMenu::SelectRegionsMenu() = default;
@@ -86,6 +114,11 @@ void SelectRegionsMenu::Configure(const SceneReferences& references) {
     _panel = references;
     _startButton = references.startButton;
     _moreInfoCancelButton = references.moreInfoCancelButton;
+    _imageEnlargeCancelButton = references.imageEnlargeCancelButton;
+    _zoomButton = references.zoomButton;
+    _imageEnlargeCanvas = references.imageEnlargeCanvas;
+    _infoSizeAdjusterRect = references.infoSizeAdjusterRect;
+    _infoScoreSizeAdjusterRect = references.infoScoreSizeAdjusterRect;
     _questionNumText = references.questionNumText;
     _infoScoreText = references.infoScoreText;
     _scroller = references.scroller;
@@ -99,7 +132,21 @@ void SelectRegionsMenu::Configure(const SceneReferences& references) {
         PrimaryButtons.push_back(_startButton);
         _startButton->OnClick().Add([this] { ClickStart(); });
     }
+    if (_zoomButton) _zoomButton->OnClick().Add([this] { ClickMoreInfoZoomButton(); });
     if (_moreInfoCancelButton) _moreInfoCancelButton->OnClick().Add([this] { ClickMoreInfoCancel(); });
+    if (_imageEnlargeCancelButton) _imageEnlargeCancelButton->OnClick().Add([this] { ClickImageEnlargeCancel(); });
+    if (references.flagButton) references.flagButton->OnClick().Add([this] {
+        if (_currentRegion) ClickEnlargeImage(_currentRegion->flag.image);
+    });
+    if (references.shieldButton) references.shieldButton->OnClick().Add([this] {
+        if (_currentRegion) ClickEnlargeImage(_currentRegion->shield.image);
+    });
+    if (references.flowerButton) references.flowerButton->OnClick().Add([this] {
+        if (_currentRegion && _currentRegion->officialFlower) ClickEnlargeImage(_currentRegion->officialFlower->image);
+    });
+    if (references.birdButton) references.birdButton->OnClick().Add([this] {
+        if (_currentRegion && _currentRegion->officialBird) ClickEnlargeImage(_currentRegion->officialBird->image);
+    });
     if (_infoRect) _infoSizeDelta = _infoRect->Transform().SizeDelta();
     if (_scroller) _scroller->m_PageChangeEvent.Add([this](int previous, int next, int count) {
         SetQuestionNumText(previous, next, count);
@@ -110,18 +157,70 @@ void SelectRegionsMenu::Configure(const SceneReferences& references) {
 
 void SelectRegionsMenu::Awake() {
     RegionBlock::Menu = this;
+    OnShow.Add([this] { ResetImageEnlarge(); });
     OnShow.Add([this] { HandleShow(); });
     OnHide.Add([this] { HandleHide(); });
 }
 
 void SelectRegionsMenu::Start() {
-    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+    for (engine::ui::Canvas* layer : {_moreInfoCanvas, _imageEnlargeCanvas})
+        if (layer) {
+            layer->SetEnabled(false);
+            layer->SetRaycasterEnabled(false);
+        }
     InitializeTranslations();
+    ResetScrollerPositions();
 }
 
 void SelectRegionsMenu::InitializeTranslations() {
-    const RegionType* type = ::RegionsGenerator::Instance ? ::RegionsGenerator::Instance->gameRegionType : nullptr;
-    if (type) SetTranslation(_panel.titleText, type->SelectRegionsTranslation);
+    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
+    const RegionType* type = loader ? loader->gameRegionType : nullptr;
+    const TopicController* topics = TopicController::Instance;
+    const Topic* flower = topics ? topics->FlowerImg() : nullptr;
+    const Topic* bird = topics ? topics->BirdImg() : nullptr;
+    const Topic* capital = topics ? topics->CapitalName() : nullptr;
+    const Topic* city = topics ? topics->LargestCityName() : nullptr;
+    const Topic* flag = topics ? topics->FlagImg() : nullptr;
+    const Topic* code = topics ? topics->TwoLetterCode() : nullptr;
+    SetSymbol(_panel.flowerSymbolImage, flower);
+    SetSymbol(_panel.birdSymbolImage, bird);
+    SetSymbol(_panel.capitalSymbolImage, capital);
+    SetSymbol(_panel.largestCitySymbolImage, city);
+    SetSymbol(_panel.flagSymbolImage, flag);
+    SetSymbol(_panel.abbreviationSymbolImage, code);
+    if (type) {
+        SetTranslation(_panel.flagTitle, type->FlagTranslation);
+        SetTranslation(_panel.abbreviationTitle, type->AbbreviationTranslation);
+        SetTranslation(_panel.capitalCityTitle, type->CapitalCityTranslation);
+        SetTranslation(_panel.largestCityTitle, type->LargestCityTranslation);
+        SetTranslation(_panel.titleText, type->SelectRegionsTranslation);
+    }
+    bool rich = loader && loader->containsFlowers && loader->containsBirds;
+    if (rich) {
+        if (_panel.birdTitle && bird) _panel.birdTitle->SetTranslation(&bird->SubtitleTranslation());
+        if (_panel.flowerTitle && flower) _panel.flowerTitle->SetTranslation(&flower->SubtitleTranslation());
+    } else {
+        // The symbol goes inline before the heading; only topics with a picture have one to show.
+        auto inlineSymbol = [](TranslatedText* heading, const Topic* topic) {
+            if (!heading || !topic || !topic->Sprite()) return;
+            heading->SetSpriteSet({topic->Sprite()});
+            heading->SetProcessTranslationCallback([](const std::string& text) { return "<sprite=0>  " + text; });
+        };
+        inlineSymbol(_panel.capitalCityTitle, capital);
+        inlineSymbol(_panel.largestCityTitle, city);
+        inlineSymbol(_panel.flagTitle, flag);
+        inlineSymbol(_panel.abbreviationTitle, code);
+    }
+    if (_panel.regionTypeTitle) _panel.regionTypeTitle->SetText("");
+    if (_panel.scorePanelTitle3 && GameTranslations::Instance && GameTranslations::Instance->HasKey("lastFive")) {
+        _panel.scorePanelTitle3->SetProcessTranslationCallback([](const std::string& text) { return text + ":"; });
+        _panel.scorePanelTitle3->SetTranslation(&GameTranslations::Instance->GetTranslation("lastFive"));
+    }
+}
+
+void SelectRegionsMenu::ResetScrollerPositions() {
+    for (CustomRegionGroupMenuOption* page : RegionGroupMenuOptions)
+        if (page) page->ResetScrollerPosition();
 }
 
 engine::Routine SelectRegionsMenu::MoreInfoBackContentsFadeOut() {
@@ -133,20 +232,14 @@ engine::Routine SelectRegionsMenu::MoreInfoBackContentsFadeOut() {
 }
 
 void SelectRegionsMenu::MoreInfoBackContentsReset() {
-    if (_panel.titleText) _panel.titleText->SetColor(_panel.titleText->GetColor().WithAlpha(1));
-    if (_panel.startText) _panel.startText->SetColor(_panel.startText->GetColor().WithAlpha(1));
-    if (_startButton)
-        if (auto* image = _startButton->GetObject().GetComponent<engine::ui::Image>()) image->SetColor(image->GetColor().WithAlpha(1));
+    // The scene's own colours (a white outlined title on the blue background) stay; only the
+    // fade is undone.
+    SetTextAlpha(_panel.titleText, 1);
+    SetTextAlpha(_panel.startText, 1);
+    if (_startButton) SetImageAlpha(_startButton->GetObject().GetComponent<engine::ui::Image>(), 1);
     for (engine::Object* arrow : {_panel.leftArrow, _panel.rightArrow})
-        if (arrow)
-            if (auto* image = arrow->GetComponent<engine::ui::Image>()) image->SetColor(image->GetColor().WithAlpha(1));
+        if (arrow) SetImageAlpha(arrow->GetComponent<engine::ui::Image>(), 1);
     SetTextAlpha(_questionNumText, 1);
-}
-
-void SelectRegionsMenu::UpdateHighScoreText() {
-    if (!_panel.highScoreText || !GameController::Instance) return;
-    std::optional<Score> best = Score::Load(CustomLevel::GetHighScoreKey(GameController::Instance->QuizSettings(), CurrentRegionGroup()));
-    _panel.highScoreText->SetText(best ? "<sprite=0> " + std::to_string(best->Correct) + " / " + std::to_string(best->Total()) : std::string());
 }
 
 engine::Routine SelectRegionsMenu::FadeOutHighScore() {
@@ -292,15 +385,8 @@ void SelectRegionsMenu::ResetOptionVisibility() {
 }
 
 engine::Routine SelectRegionsMenu::CustomTransitionIn() {
-    for (CustomRegionGroupMenuOption* page : RegionGroupMenuOptions) {
-        if (!page || !page->RegionGroup()) continue;
-        page->RegionGroup()->SortRegionsByFractionCorrect();
-        const std::vector<Region*>& regions = page->RegionGroup()->Regions();
-        const std::vector<RegionBlock*>& blocks = page->RegionBlocks();
-        for (std::size_t i = 0; i < blocks.size(); ++i) blocks[i]->SetRegion(i < regions.size() ? regions[i] : nullptr);
-    }
+    CustomRegionGroupMenuOption::UpdateAllAppearances();
     SetQuestionNumText(-1, -1, -1);
-    UpdateHighScoreText();
     EnableHorizontalScrollView(true);
     co_return;
 }
@@ -334,12 +420,52 @@ void SelectRegionsMenu::ClickMoreInfoCancel() {
 }
 
 void SelectRegionsMenu::ResetMoreInfo() {
+    ResetImageEnlarge();
     MoreInfoBackContentsReset();
     SetIsShowingMoreInfo(false);
     MoreInfoRegionBlock = nullptr;
-    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(false);
+    if (_moreInfoCanvas) {
+        _moreInfoCanvas->SetEnabled(false);
+        _moreInfoCanvas->SetRaycasterEnabled(false);
+    }
     if (GameController::Instance && GameController::Instance->m3_HighScore && GameController::Instance->m3_HighScore->ActiveSelf())
         FadeInHighScore();
+}
+
+void SelectRegionsMenu::ClickMoreInfoZoomButton() {
+    if (IMapController* map = MapReferences::Instance().infoMapController; map && _currentRegion) map->ClickZoom(_currentRegion);
+}
+
+void SelectRegionsMenu::ClickEnlargeImage(const std::shared_ptr<engine::Sprite>& sprite) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    engine::Object* pressed = events ? events->CurrentSelectedObject() : nullptr;
+    if (!pressed || !sprite) return;
+    MenuController()->ClickButton(ClickEnlargeImageIE(pressed, sprite));
+}
+
+engine::Routine SelectRegionsMenu::ClickEnlargeImageIE(engine::Object* pressed, std::shared_ptr<engine::Sprite> sprite) {
+    if (_panel.imageEnlargeImage) _panel.imageEnlargeImage->SetSprite(sprite);
+    if (_imageEnlargeCanvas) {
+        _imageEnlargeCanvas->SetEnabled(true);
+        _imageEnlargeCanvas->SetRaycasterEnabled(true);
+    }
+    std::vector<engine::ui::Image*> images = pressed->GetComponentsInChildren<engine::ui::Image>(true);
+    engine::Object* from = images.empty() ? pressed : &images.back()->GetObject();
+    if (_panel.imageEnlarge) StartRoutine(TransitionBetweenMenuBoxes(from, _panel.imageEnlarge, 4, 0.25f));
+    if (_panel.imageEnlargeImage) StartRoutine(Transitions::FadeImageLerp(&_panel.imageEnlargeImage->GetObject(), 0, 1, 6, false, false));
+    if (_panel.regionInfoFaded) co_await Transitions::FadeImageLerp(&_panel.regionInfoFaded->GetObject(), 0, 0.82f, 4, false, false);
+}
+
+void SelectRegionsMenu::ClickImageEnlargeCancel() {
+    MenuController()->ClickButton([this] { ResetImageEnlarge(); });
+}
+
+void SelectRegionsMenu::ResetImageEnlarge() {
+    if (_imageEnlargeCanvas) {
+        _imageEnlargeCanvas->SetEnabled(false);
+        _imageEnlargeCanvas->SetRaycasterEnabled(false);
+    }
+    SetImageAlpha(_panel.regionInfoFaded, 0);
 }
 
 engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBlock* clickedRegionBlock) {
@@ -350,17 +476,30 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
     engine::Object* block = &clickedRegionBlock->GetObject();
     co_await Transitions::ScaleLerp(block, 1, 0.9f, 8);
     block->Transform().SetLocalScale({1, 1, 1});
-    if (_moreInfoCanvas) _moreInfoCanvas->SetEnabled(true);
+    if (_moreInfoCanvas) {
+        _moreInfoCanvas->SetEnabled(true);
+        _moreInfoCanvas->SetRaycasterEnabled(true);
+    }
     if (_panel.regionInfo) {
         engine::Color from = clickedRegionBlock->buttonImage ? clickedRegionBlock->buttonImage->GetColor() : GameColor::Inactive;
         StartRoutine(TransitionBetweenMenuBoxes(block, _panel.regionInfo, 4, 0.17f));
         StartRoutine(Transitions::ImageColorLerp(_panel.regionInfo, from, GameColor::Inactive, 8));
     }
-    // The answer boxes take on their colours out of the block's.
-    if (_panel.regionInfo && _panel.regionInfo->ActiveInHierarchy() && _progressBar && _progressBar->ActiveSelf()) {
+    // The heading and the answer boxes take on their colours out of the block's.
+    if (_panel.regionInfo && _panel.regionInfo->ActiveInHierarchy()) {
         engine::Color from = clickedRegionBlock->buttonImage ? clickedRegionBlock->buttonImage->GetColor() : GameColor::Inactive;
-        for (engine::Object* box : _progressBarBoxes)
+        if (_panel.regionInfoScore) StartRoutine(Transitions::FadeTextLerp(_panel.regionInfoScore, 0, 1, 4, false));
+        for (std::size_t i = 0; i < _progressBarBoxes.size(); ++i) {
+            engine::Object* box = _progressBarBoxes[i];
             if (auto* image = box->GetComponent<engine::ui::Image>()) StartRoutine(Transitions::ImageColorLerp(box, from, image->GetColor(), 8));
+            std::vector<engine::ui::Outline*> outlines = box->GetComponents<engine::ui::Outline>();
+            if (i == 0 && outlines.size() > 1) {
+                StartRoutine(Transitions::OutlineColorLerp(outlines[0], from, outlines[0]->EffectColor(), 8));
+                StartRoutine(Transitions::OutlineColorLerp(outlines[1], from, engine::Color::Black(), 8));
+            } else if (!outlines.empty()) {
+                StartRoutine(Transitions::OutlineColorLerp(outlines[0], from, engine::Color::Black(), 8));
+            }
+        }
     }
     StartRoutine(MoreInfoBackContentsFadeOut());
     IMapController* map = MapReferences::Instance().infoMapController;
@@ -426,6 +565,20 @@ void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedR
     }
     if (_panel.regionInfoCode) _panel.regionInfoCode->SetText(Utilities::ChangeBracketedTextToGrey(region->Code(), false, false));
     if (_panel.regionInfoFlag) _panel.regionInfoFlag->SetOverrideSprite(region->flag.image);
+    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
+    if (_panel.regionInfoShield && ::RegionsGenerator::containsShields) _panel.regionInfoShield->SetOverrideSprite(region->shield.image);
+    if (::RegionsGenerator::containsFlowers && region->officialFlower) {
+        if (_panel.regionInfoFlowerName) _panel.regionInfoFlowerName->SetText(region->officialFlower->name ? region->officialFlower->name->GetString() : "");
+        if (_panel.regionInfoFlower) _panel.regionInfoFlower->SetOverrideSprite(region->officialFlower->image);
+    }
+    if (::RegionsGenerator::containsBirds && region->officialBird) {
+        if (_panel.regionInfoBirdName) _panel.regionInfoBirdName->SetText(region->officialBird->name ? region->officialBird->name->GetString() : "");
+        if (_panel.regionInfoBird) _panel.regionInfoBird->SetOverrideSprite(region->officialBird->image);
+    }
+    float x = ::RegionsGenerator::containsShields ? 40.f : 10.f;
+    PlaceRect(ObjectOf(_panel.regionInfoName), {x, 775, 0});
+    PlaceRect(ObjectOf(_panel.regionInfoKind), {x, 690, 0});
+    (void)loader;
     if (_panel.regionInfoCapital) _panel.regionInfoCapital->SetText(region->capital.name ? region->capital.name->GetString() : std::string());
     if (_panel.regionInfoLargestCity) _panel.regionInfoLargestCity->SetText(region->largestCity.name ? region->largestCity.name->GetString() : std::string());
 }
@@ -445,14 +598,13 @@ void SelectRegionsMenu::UpdateProgressBar(const Region& region) {
         AdjustInfoBoxSize(false);
         return;
     }
-    if (_progressBarTitle3) _progressBarTitle3->SetActive(false);
+    AdjustForPreviousFiveString(entries.size() > 5);
     AdjustInfoBoxSize(true);
     if (_progressBarTitle2)
         if (auto* text = _progressBarTitle2->GetComponent<engine::ui::Text>()) {
             std::string title;
             if (!settings.IsLocationQuiz() && settings.QuestionTopic && settings.AnswerTopic && region.regionType && GameTranslations::Instance)
-                title = GameTranslations::Instance->GetLocalizedQuestionType(*settings.QuestionTopic, *region.regionType) + "  <sprite=0>  " +
-                        GameTranslations::Instance->GetLocalizedQuestionType(*settings.AnswerTopic, *region.regionType);
+                title = GetProgressBarTitleString(*settings.QuestionTopic, *settings.AnswerTopic, *region.regionType);
             text->SetText(title);
         }
     for (std::size_t j = 0; j < _progressBarBoxes.size(); ++j) {
@@ -482,26 +634,50 @@ void SelectRegionsMenu::AdjustInfoBoxSize(bool isLarge) {
     bool rich = loader && loader->containsFlowers && loader->containsBirds;
     float reduce = isLarge ? (rich ? 0 : 200) : (rich ? 150 : 390);
     _infoRect->Transform().SetSizeDelta({_infoSizeDelta.x, _infoSizeDelta.y - reduce});
+    float adjust = isLarge ? (rich ? 0 : -110) : (rich ? -80 : -205);
+    PlaceRect(_infoSizeAdjusterRect, {0, adjust, 0});
+    if (isLarge && !rich) PlaceRect(_infoScoreSizeAdjusterRect, {0, 220, 0});
     if (_progressBar) _progressBar->SetActive(isLarge);
     if (_infoScoreText) _infoScoreText->GetObject().SetActive(isLarge);
+    if (_panel.progressBarTitle1) _panel.progressBarTitle1->SetActive(isLarge);
     if (_progressBarTitle2) _progressBarTitle2->SetActive(isLarge);
     if (!isLarge && _progressBarTitle3) _progressBarTitle3->SetActive(false);
 }
 
+void SelectRegionsMenu::AdjustForPreviousFiveString(bool showStr) {
+    bool show = showStr && onlyLastFive;
+    if (_progressBarTitle3) _progressBarTitle3->SetActive(show);
+    PlaceRect(ObjectOf(_infoScoreText), {435, show ? -2.5f : 14.f, 0});
+}
+
+std::string SelectRegionsMenu::GetProgressBarTitleString(const Topic& questionTopic, const Topic& answerTopic, const RegionType& regionType) {
+    if (!GameTranslations::Instance) return {};
+    return GameTranslations::Instance->GetLocalizedQuestionType(questionTopic, regionType) + "  <sprite=0>  " +
+           GameTranslations::Instance->GetLocalizedQuestionType(answerTopic, regionType);
+}
+
 void SelectRegionsMenu::RemoveBirdsAndFlowersFromMoreInfo() {
-    // Without the bird and flower boxes the headings carry their symbols inline, so the symbol
-    // images go and the headings sit centred on one line.
-    if (!_panel.regionInfo) return;
-    for (const char* name : {"m3_FadedBack_Capital_Symbol", "m3_FadedBack_LargestCity_Symbol", "m3_FadedBack_Flag_Symbol",
-                             "m3_FadedBack_TwoLetterCode_Symbol"})
-        if (engine::Object* symbol = _panel.regionInfo->FindDescendant(name)) symbol->SetActive(false);
-    for (const char* name : {"m3_FadedBack_Capital_Title", "m3_FadedBack_LargestCity_Title", "m3_FadedBack_Flag_Title",
-                             "m3_FadedBack_TwoLetterCode_Title"})
-        if (engine::Object* heading = _panel.regionInfo->FindDescendant(name))
-            if (auto* text = heading->GetComponent<engine::ui::Text>()) {
-                text->SetAlignment(engine::ui::TextAlignment::Center);
-                text->SetWrapping(false);
-            }
+    PlaceRect(_panel.abbreviationBox, {340, 102, 0});
+    for (engine::Object* box : {_panel.capitalBox, _panel.largestCityBox}) {
+        if (!box) continue;
+        bool isCapital = box == _panel.capitalBox;
+        PlaceRect(box, {isCapital ? -262.f : 262.f, -165, 0}, engine::Vector2{487.5f, 232.5f});
+        TranslatedText* heading = isCapital ? _panel.capitalCityTitle : _panel.largestCityTitle;
+        PlaceRect(ObjectOf(heading), {0, 45, 0}, engine::Vector2{440, 100});
+        if (heading) {
+            heading->SetAlignment(engine::ui::TextAlignment::Center);
+            heading->SetWrapping(false);
+        }
+        engine::ui::Image* symbol = isCapital ? _panel.capitalSymbolImage : _panel.largestCitySymbolImage;
+        if (symbol) symbol->GetObject().SetActive(false);
+    }
+    for (TranslatedText* heading : {_panel.flagTitle, _panel.abbreviationTitle}) {
+        if (!heading) continue;
+        PlaceRect(&heading->GetObject(), {0, HeadingHeightOfTopBoxes, 0}, engine::Vector2{287.5f, 77.5f});
+        heading->SetAlignment(engine::ui::TextAlignment::Center);
+    }
+    for (engine::ui::Image* symbol : {_panel.flagSymbolImage, _panel.abbreviationSymbolImage})
+        if (symbol) symbol->GetObject().SetActive(false);
 }
 
 void SelectRegionsMenu::RepositionPanel() {

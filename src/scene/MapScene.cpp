@@ -150,6 +150,25 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
 }
 
 void MapScene::RegisterTapRegion() {
+    // expect-zoomed info|question|locations yes|no: whether that map shows its zoomed-in view.
+    engine::ScenarioDriver::RegisterAction(
+        "expect-zoomed", [](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            MapReferences& refs = MapReferences::Instance();
+            std::string role = step.args.size() == 2 ? step.args[0] : "";
+            IMapController* map = role == "info"        ? refs.infoMapController
+                                  : role == "question"  ? refs.questionMapController
+                                  : role == "locations" ? refs.locationsMapController
+                                                        : nullptr;
+            if (!map || (step.args[1] != "yes" && step.args[1] != "no")) {
+                failure = "expect-zoomed info|question|locations yes|no; seen: expect-zoomed " + step.rest;
+                return false;
+            }
+            bool expected = step.args[1] == "yes";
+            if (map->IsZoomed() == expected) return true;
+            failure = "the " + role + " map " + (expected ? "zoomed in" : "not zoomed in") + "; seen: " + (expected ? "not zoomed in" : "zoomed in");
+            return false;
+        });
+
     engine::ScenarioDriver::RegisterAction(
         "tap-region", [](engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
             std::string code = step.args.empty() ? "" : step.args[0];

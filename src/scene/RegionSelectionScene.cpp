@@ -24,7 +24,9 @@
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
 #include "scene/LevelSprites.h"
+#include "maps/MapReferences.h"
 #include "scene/MenuScreens.h"
+#include "scene/MultipleChoiceScene.h"
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
@@ -45,10 +47,14 @@ const Color BoxFill{0.93f, 0.95f, 0.98f, 1};
 // Sizes of the page and its grid: six columns of square tiles, nine rows on a tall phone.
 constexpr Vector2 PageSize{1010, 1400};
 constexpr Vector2 ViewportSize{950, 1340};
+constexpr Vector2 PagedViewportSize{970, 935};
 constexpr Vector2 CellSize{148, 142};
 constexpr Vector2 CellSpacing{6, 5};
 constexpr int Columns = 6;
 constexpr int AnswerBoxes = 10;
+// The card's designed height: an edition with birds and flowers fills it, others take less.
+constexpr float CardHeight = 1610;
+const Color MapWater{0.78f, 0.87f, 0.95f, 1};
 
 // A rectangle whose pivot is its anchor, so that the offset is the distance from that edge.
 Object* Place(const std::string& name, Object* parent, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
@@ -150,6 +156,26 @@ Object* PageTemplate(Object* parent) {
     option->_viewport = viewport;
     option->_gridLayoutGroup = layout;
     option->regionBlocksParent = grid;
+
+    // In an edition of several groups each page names its group above the grid and shows the
+    // best run of the group's custom quiz: trophy, right answers, time.
+    Object* thumbnail = Place("m3_Page_Thumbnail", page, {0.5f, 0.5f}, {150, 150}, {-395, 520});
+    option->_thumbnailImage = SceneLayout::AddImage(thumbnail, nullptr, Color::White());
+    option->_thumbnailImage->SetPreserveAspect(true);
+    option->_thumbnailImage->SetRaycastTarget(false);
+    Object* title = Place("m3_Page_Title", page, {0.5f, 0.5f}, {700, 100}, {90, 560});
+    option->_titleText = AddLabel(title, "", 72, Ink);
+    Object* best = Place("m3_Page_HighScore", page, {0.5f, 0.5f}, {520, 80}, {90, 455});
+    SlicedPanel(best, BoxFill, 30);
+    Object* trophy = Place("m3_Page_HighScore_Trophy", best, {0.f, 0.5f}, {60, 60}, {20, 0});
+    option->_trophyImage = SceneLayout::AddImage(trophy, LevelSprites::Trophy(96), Color::White());
+    option->_trophyImage->SetRaycastTarget(false);
+    AddLabel(Place("m3_Page_HighScore_Title", best, {0.f, 0.5f}, {0, 0}), "", 10, Ink)->GetObject().SetActive(false);
+    AddLabel(Place("m3_Page_HighScore_Score", best, {0.5f, 0.5f}, {220, 64}, {-20, 0}), "", 48, Ink)
+        ->SetSpriteSet({LevelSprites::Trophy(96)});
+    AddLabel(Place("m3_Page_HighScore_Time", best, {1.f, 0.5f}, {150, 64}, {-20, 0}), "", 44, Grey, ui::TextAlignment::Right);
+    best->SetActive(false);
+    option->_highScoreObject = best;
     page->SetActive(false);
     return page;
 }
@@ -159,108 +185,212 @@ struct AnswerRow {
     std::vector<Object*> boxes;
 };
 
-AnswerRow AnswerBoxRow(Object* parent, Vector2 offset) {
+// Newest answer first, left to right; the newest box wears a coloured ring inside a dark one.
+AnswerRow AnswerBoxRow(Object* parent, Vector2 position) {
     AnswerRow r;
-    r.row = Place("m3_RegionInfo_ProgressBar", parent, {0.5f, 1.f}, {700, 76}, offset);
+    constexpr float Step = 78, Side = 68;
+    r.row = SceneLayout::Anchored("m3_RegionInfo_ProgressBar", parent, {0.5f, 0.5f}, {Step * AnswerBoxes, 84}, position);
     for (int i = 0; i < AnswerBoxes; ++i) {
-        Object* box = Place("m3_RegionInfo_ProgressBar_Box" + std::to_string(i), r.row, {0.f, 0.5f}, {62, 62},
-                                            {static_cast<float>(i) * 70 + 4, 0});
-        auto* image = SlicedPanel(box, GameColor::Background, 14);
-        (void)image;
+        Object* box = Place("m3_RegionInfo_ProgressBar_Box" + std::to_string(i), r.row, {0.f, 0.5f}, {Side, Side},
+                            {static_cast<float>(i) * Step + (Step - Side) / 2, 0});
+        SlicedPanel(box, GameColor::Background, 14);
         box->AddComponent<ui::Outline>()->SetEffectColor({0, 0, 0, 0.6f});
-        Object* symbol = Place("m3_RegionInfo_ProgressBar_Symbol" + std::to_string(i), box, {0.5f, 0.5f}, {40, 40});
+        if (i == 0) {
+            box->GetComponent<ui::Outline>()->SetEffectDistance({3, -3});
+            box->AddComponent<ui::Outline>()->SetEffectColor(Color::Black());
+        }
+        Object* symbol = Place("m3_RegionInfo_ProgressBar_Symbol" + std::to_string(i), box, {0.5f, 0.5f}, {44, 44});
         SceneLayout::AddImage(symbol, nullptr, Color::White())->SetRaycastTarget(false);
         r.boxes.push_back(box);
     }
     return r;
 }
 
-Object* FactBox(const std::string& name, Object* parent, Vector2 offset, Vector2 size) {
-    Object* box = Place(name, parent, {0.5f, 1.f}, size, offset);
+// A pale box of the card, centred at a place of its parent, with a heading near its top.
+Object* FactBox(const std::string& name, Object* parent, Vector2 position, Vector2 size, const std::string& heading,
+                TranslatedText*& title, ui::Image*& symbol, Vector2 headingPosition) {
+    Object* box = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size, position);
     SlicedPanel(box, BoxFill, 26);
+    Object* headingObject = SceneLayout::Anchored(name + "_Title", box, {0.5f, 0.5f}, {size.x - 40, 64}, headingPosition);
+    title = AddLabel(headingObject, heading, 44, Grey);
+    Object* symbolObject = SceneLayout::Anchored(name + "_Symbol", box, {0.f, 1.f}, {56, 56}, {46, -46});
+    symbol = SceneLayout::AddImage(symbolObject, nullptr, Grey);
+    symbol->SetPreserveAspect(true);
+    symbol->SetRaycastTarget(false);
     return box;
 }
 
-// The card that grows out of a tapped block, on a layer above the menu.
-void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferences& r, Object* menuContent) {
+// A picture of the card that enlarges when tapped: the button's last image is the picture.
+ui::Image* EnlargeablePicture(const std::string& name, Object* parent, Vector2 position, Vector2 size, ui::Button*& button) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size, position);
+    ui::Image* image = SceneLayout::AddImage(object, nullptr, Color::White());
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(true);
+    button = object->AddComponent<ui::Button>();
+    button->SetTransition(ui::SelectableTransition::None);
+    return image;
+}
+
+// Bird or flower: its picture beside its name.
+Object* SymbolBox(const std::string& name, Object* host, Object* parent, Vector2 position, const std::string& heading, TranslatedText*& title,
+                  ui::Image*& symbol, ui::Image*& picture, ui::Text*& label, ui::Button*& button) {
+    Vector2 size{487.5f, 200};
+    Object* box = host ? host : Object::CreateRect(name, parent);
+    box->SetParent(parent);
+    engine::Transform& rect = box->Transform();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    SlicedPanel(box, BoxFill, 26);
+    title = AddLabel(SceneLayout::Anchored(name + "_Title", box, {0.5f, 0.5f}, {440, 50}, {0, 68}), heading, 40, Grey);
+    Object* symbolObject = SceneLayout::Anchored(name + "_Symbol", box, {0.f, 1.f}, {52, 52}, {44, -44});
+    symbol = SceneLayout::AddImage(symbolObject, nullptr, Grey);
+    symbol->SetRaycastTarget(false);
+    picture = EnlargeablePicture(name == "m3_FadedBack_Bird" ? "m3_RegionInfo_Bird" : "m3_RegionInfo_Flower", box, {-115, -22}, {200, 130},
+                                 button);
+    Object* text = SceneLayout::Anchored(name == "m3_FadedBack_Bird" ? "m3_RegionInfo_Bird_Name" : "m3_RegionInfo_Flower_Name", box,
+                                         {0.5f, 0.5f}, {240, 130}, {110, -22});
+    label = AddLabel(text, "", 40, Ink);
+    label->SetWrapping(true);
+    return box;
+}
+
+// The card that grows out of a tapped block, on a layer above the menu. Its contents sit in an
+// adjuster that follows the card's top as the card's height changes with the edition and with
+// the answers shown; the answer row sits in a second adjuster that follows its bottom.
+void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferences& r) {
     scene.moreInfoRoot = Object::Create("m3_MoreInfo_Canvas");
     r.moreInfoCanvas = scene.moreInfoRoot->AddComponent<ui::Canvas>();
     r.moreInfoCanvas->SetSortingOrder(MenuScreens::MenuCanvasOrder + 1);
     Object* shade = SceneLayout::Stretched("m3_MoreInfo_Shade", scene.moreInfoRoot);
     SceneLayout::AddImage(shade, nullptr, {0, 0, 0, 0.35f})->SetRaycastTarget(true);
 
-    Object* info = Place("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1010, 1560}, {0, 60});
-    info->Transform().SetPivot({0.5f, 1.f});
-    info->Transform().SetAnchoredPosition({0, 840});
-    SlicedPanel(info, GameColor::Inactive, 44);
+    Object* info = SceneLayout::Anchored("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1070, CardHeight}, {0, -40});
+    SlicedPanel(info, GameColor::Inactive, 44)->SetRaycastTarget(true);
     r.regionInfo = info;
     r.infoRect = info;
-    Object* contents = SceneLayout::Stretched("m3_RegionInfo_Contents", info);
+    Object* contents = SceneLayout::Anchored("m3_RegionInfo_Contents", info, {0.5f, 0.5f}, {0, 0}, {0, -50});
+    Object* adjuster = SceneLayout::Anchored("m3_RegionInfo_SizeAdjuster", contents, {0.5f, 0.5f}, {0, 0});
+    r.infoSizeAdjusterRect = adjuster;
 
-    Object* name = Place("m3_RegionInfo_Name", contents, {0.f, 1.f}, {800, 110}, {50, -40});
-    r.regionInfoName = AddLabel(name, "", 84, Ink, ui::TextAlignment::Left);
-    Object* kind = Place("m3_RegionInfo_ProvinceTerritory", contents, {0.f, 1.f}, {800, 64}, {52, -150});
-    r.regionInfoKind = AddLabel(kind, "", 48, Grey, ui::TextAlignment::Left);
+    Object* header = SceneLayout::Anchored("m3_RegionInfo_Header", adjuster, {0.5f, 0.5f}, {0, 0}, {-490, 0});
+    Object* name = SceneLayout::Anchored("m3_RegionInfo_Name", header, {0.5f, 0.5f}, {760, 90}, {10, 775});
+    name->Transform().SetPivot({0, 0.5f});
+    r.regionInfoName = AddLabel(name, "", 80, Ink, ui::TextAlignment::Left);
+    Object* kind = SceneLayout::Anchored("m3_RegionInfo_ProvinceTerritory", header, {0.5f, 0.5f}, {760, 52}, {10, 690});
+    kind->Transform().SetPivot({0, 0.5f});
+    r.regionInfoKind = AddLabel(kind, "", 44, Grey, ui::TextAlignment::Left);
+    r.regionTypeTitle = r.regionInfoKind;
 
-    Object* cancel = Place("m3_RegionInfo_Cancel", contents, {1.f, 1.f}, {110, 110}, {-30, -30});
+    Object* cancel = SceneLayout::Anchored("m3_RegionInfo_Cancel", adjuster, {0.5f, 0.5f}, {100, 100}, {460, 765});
     SceneLayout::AddImage(cancel, SceneSprites::Disc(128), {1, 1, 1, 0.9f});
-    Object* cross = Place("m3_RegionInfo_Cancel_Symbol", cancel, {0.5f, 0.5f}, {60, 60});
+    Object* cross = Place("m3_RegionInfo_Cancel_Symbol", cancel, {0.5f, 0.5f}, {54, 54});
     SceneLayout::AddImage(cross, ResultSprites::Cross(96), Ink)->SetRaycastTarget(false);
     r.moreInfoCancelButton = cancel->AddComponent<ui::Button>();
 
-    Object* flagBox = FactBox("m3_FadedBack_Flag", contents, {-240, -235}, {450, 300});
-    AddLabel(Place("m3_FadedBack_Flag_Title", flagBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^flag", 44, Grey);
-    Object* flag = Place("m3_RegionInfo_Flag", flagBox, {0.5f, 0.f}, {380, 200}, {0, 22});
-    r.regionInfoFlag = SceneLayout::AddImage(flag, nullptr, Color::White());
-    r.regionInfoFlag->SetPreserveAspect(true);
-    r.regionInfoFlag->SetRaycastTarget(false);
-
-    Object* codeBox = FactBox("m3_FadedBack_TwoLetterCode", contents, {240, -235}, {450, 300});
-    AddLabel(Place("m3_FadedBack_TwoLetterCode_Title", codeBox, {0.5f, 1.f}, {400, 60}, {0, -14}), "^abbreviation",
-             44, Grey);
-    Object* code = Place("m3_RegionInfo_2LetterCode", codeBox, {0.5f, 0.f}, {400, 190}, {0, 24});
-    r.regionInfoCode = AddLabel(code, "", 150, Ink);
-
-    Object* capitalBox = FactBox("m3_FadedBack_Capital", contents, {-240, -555}, {450, 190});
-    AddLabel(Place("m3_FadedBack_Capital_Title", capitalBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^capital", 42, Grey);
-    Object* capital = Place("m3_RegionInfo_Capital", capitalBox, {0.5f, 0.f}, {410, 100}, {0, 16});
-    r.regionInfoCapital = AddLabel(capital, "", 58, Ink);
-
-    Object* cityBox = FactBox("m3_FadedBack_LargestCity", contents, {240, -555}, {450, 190});
-    AddLabel(Place("m3_FadedBack_LargestCity_Title", cityBox, {0.5f, 1.f}, {400, 56}, {0, -14}), "^largestCity", 42,
-             Grey);
-    Object* city = Place("m3_RegionInfo_LargestCity", cityBox, {0.5f, 0.f}, {410, 100}, {0, 16});
-    r.regionInfoLargestCity = AddLabel(city, "", 58, Ink);
-
-    // The small map and the shield keep the holders the loader and the map scene already know.
-    if (GameController* game = GameController::Instance) {
-        if (game->m3_RegionInfo_Map) {
-            // The holder's own position comes from the edition; the frame centres it.
-            Object* mapFrame = SceneLayout::Anchored("m3_RegionInfo_MapFrame", contents, {0.5f, 1.f}, {930, 405}, {0, -965});
-            SlicedPanel(mapFrame, BoxFill, 26);
-            game->m3_RegionInfo_Map->SetParent(mapFrame);
-            game->m3_RegionInfo_Map->Transform().SetLocalScale({0.9f, 0.9f, 1});
-        }
-        if (game->m3_RegionInfo_Shield) game->m3_RegionInfo_Shield->SetParent(contents);
-    }
-    if (RegionsGenerator* loader = RegionsGenerator::Instance) {
-        if (loader->m3_FadedBack_Bird) loader->m3_FadedBack_Bird->SetParent(contents);
-        if (loader->m3_FadedBack_Flower) loader->m3_FadedBack_Flower->SetParent(contents);
+    GameController* game = GameController::Instance;
+    if (game && game->m3_RegionInfo_Shield) {
+        Object* shield = game->m3_RegionInfo_Shield;
+        shield->SetParent(adjuster);
+        engine::Transform& rect = shield->Transform();
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({130, 150});
+        rect.SetAnchoredPosition({330, 755});
+        r.regionInfoShield = SceneLayout::AddImage(shield, nullptr, Color::White());
+        r.regionInfoShield->SetPreserveAspect(true);
+        r.shieldButton = shield->AddComponent<ui::Button>();
+        r.shieldButton->SetTransition(ui::SelectableTransition::None);
     }
 
-    Object* score = Place("m3_RegionInfo_LastFive", contents, {0.5f, 1.f}, {930, 60}, {0, -1180});
-    AddLabel(score, "^lastFive", 40, Grey);
-    r.progressBarTitle2 = Place("m3_RegionInfo_ProgressBar_Title2", contents, {0.5f, 1.f}, {930, 56}, {0, -1180});
-    AddLabel(r.progressBarTitle2, "", 40, Grey)->SetSpriteSet({ResultSprites::Chevron(64)});
-    score->SetActive(false);
-    r.progressBarTitle3 = score;
-    AnswerRow row = AnswerBoxRow(contents, {-100, -1250});
+    // The small map: the holder keeps the place the edition gives it inside the clipped frame.
+    Object* mapFrame = SceneLayout::Anchored("m3_RegionInfo_MapFrame", adjuster, {0.5f, 0.5f}, {1011.5f, 385}, {0, 442.5f});
+    SlicedPanel(mapFrame, MapWater, 26);
+    mapFrame->AddComponent<ui::Mask>()->SetShowMaskGraphic(true);
+    if (game && game->m3_RegionInfo_Map) {
+        game->m3_RegionInfo_Map->SetParent(mapFrame);
+        game->m3_RegionInfo_Map->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    }
+    Object* magnify = SceneLayout::Anchored("m3_RegionInfo_Magnify", adjuster, {0.5f, 0.5f}, {96, 96}, {445, 305});
+    auto* magnifyImage = SceneLayout::AddImage(magnify, MultipleChoiceScene::Magnifier(96, true), Color::White());
+    magnifyImage->SetRaycastTarget(true);
+    Object* magnifyBack = SceneLayout::Anchored("m3_RegionInfo_Magnify_Back", magnify, {0.5f, 0.5f}, {96, 96});
+    SceneLayout::AddImage(magnifyBack, SceneSprites::Disc(96), Color{0, 0, 0, 0.35f})->SetRaycastTarget(false);
+    magnifyBack->SetAsFirstSibling();
+    r.zoomButton = magnify->AddComponent<ui::Button>();
+    r.zoomButton->SetTransition(ui::SelectableTransition::None);
+    MapReferences::Instance().m3_RegionInfo_Magnify = magnify;
+
+    Object* flagBox = FactBox("m3_FadedBack_Flag", adjuster, {-180, 102}, {651.5f, 280}, "^flag", r.flagTitle, r.flagSymbolImage,
+                              {0, 100});
+    r.regionInfoFlag = EnlargeablePicture("m3_RegionInfo_Flag", flagBox, {0, -30}, {560, 180}, r.flagButton);
+    r.abbreviationBox = FactBox("m3_FadedBack_TwoLetterCode", adjuster, {340, 102}, {331.5f, 280}, "^abbreviation",
+                                r.abbreviationTitle, r.abbreviationSymbolImage, {0, 100});
+    r.regionInfoCode = AddLabel(SceneLayout::Anchored("m3_RegionInfo_2LetterCode", r.abbreviationBox, {0.5f, 0.5f}, {300, 170}, {0, -30}),
+                                "", 140, Ink);
+    r.capitalBox = FactBox("m3_FadedBack_Capital", adjuster, {-262, -165}, {487.5f, 232.5f}, "^capital", r.capitalCityTitle,
+                           r.capitalSymbolImage, {0, 60});
+    r.regionInfoCapital =
+        AddLabel(SceneLayout::Anchored("m3_RegionInfo_Capital", r.capitalBox, {0.5f, 0.5f}, {440, 110}, {0, -35}), "", 58, Ink);
+    r.regionInfoCapital->SetWrapping(true);
+    r.largestCityBox = FactBox("m3_FadedBack_LargestCity", adjuster, {262, -165}, {487.5f, 232.5f}, "^largestCity", r.largestCityTitle,
+                               r.largestCitySymbolImage, {0, 60});
+    r.regionInfoLargestCity =
+        AddLabel(SceneLayout::Anchored("m3_RegionInfo_LargestCity", r.largestCityBox, {0.5f, 0.5f}, {440, 110}, {0, -35}), "", 58, Ink);
+    r.regionInfoLargestCity->SetWrapping(true);
+
+    // The bird and flower boxes are the loader's objects: it hides them in editions without.
+    RegionsGenerator* loader = RegionsGenerator::Instance;
+    SymbolBox("m3_FadedBack_Bird", loader ? loader->m3_FadedBack_Bird : nullptr, adjuster, {-262, -395}, "^bird", r.birdTitle,
+              r.birdSymbolImage, r.regionInfoBird, r.regionInfoBirdName, r.birdButton);
+    SymbolBox("m3_FadedBack_Flower", loader ? loader->m3_FadedBack_Flower : nullptr, adjuster, {262, -395}, "^flower", r.flowerTitle,
+              r.flowerSymbolImage, r.regionInfoFlower, r.regionInfoFlowerName, r.flowerButton);
+
+    Object* scoreAdjuster = SceneLayout::Anchored("m3_RegionInfo_ScoreSizeAdjuster", adjuster, {0.5f, 0.5f}, {0, 0});
+    r.infoScoreSizeAdjusterRect = scoreAdjuster;
+    Object* title1 = SceneLayout::Anchored("m3_RegionInfo_Score", scoreAdjuster, {0.5f, 0.5f}, {420, 56}, {-275, -565});
+    AddLabel(title1, "^score", 44, Ink, ui::TextAlignment::Left);
+    r.regionInfoScore = title1;
+    r.progressBarTitle1 = title1;
+    r.progressBarTitle2 = SceneLayout::Anchored("m3_RegionInfo_ProgressBar_Title2", scoreAdjuster, {0.5f, 0.5f}, {600, 56}, {185, -565});
+    AddLabel(r.progressBarTitle2, "", 40, Grey, ui::TextAlignment::Right)->SetSpriteSet({ResultSprites::Chevron(64)});
+    Object* rowHolder = SceneLayout::Anchored("m3_RegionInfo_ScoreRow", scoreAdjuster, {0.5f, 0.5f}, {0, 0}, {0, -655});
+    Object* lastFive = SceneLayout::Anchored("m3_RegionInfo_LastFive", rowHolder, {0.5f, 0.5f}, {300, 40}, {435, 40});
+    r.scorePanelTitle3 = AddLabel(lastFive, "", 32, Grey);
+    r.progressBarTitle3 = lastFive;
+    lastFive->SetActive(false);
+    AnswerRow row = AnswerBoxRow(rowHolder, {-105, 0});
     r.progressBar = row.row;
     r.progressBarBoxes = row.boxes;
-    Object* percent = Place("m3_RegionInfo_Percent", contents, {0.5f, 1.f}, {200, 76}, {360, -1250});
-    r.infoScoreText = AddLabel(percent, "", 56, Ink);
-    (void)menuContent;
+    Object* percent = SceneLayout::Anchored("m3_RegionInfo_Percent", rowHolder, {0.5f, 0.5f}, {190, 84}, {435, 14});
+    r.infoScoreText = AddLabel(percent, "", 54, Ink);
+    percent->Transform().SetLocalPosition({435, 0, 0});
+
+    // The shade over the card while a picture is enlarged.
+    Object* faded = SceneLayout::Stretched("m3_RegionInfo_Faded", info);
+    r.regionInfoFaded = SlicedPanel(faded, {0, 0, 0, 0}, 44);
     r.moreInfoCanvas->SetEnabled(false);
+
+    // The enlarged picture, on a layer of its own above the card: any tap puts it back.
+    scene.imageEnlargeRoot = Object::Create("m3_ImageEnlarge_Canvas");
+    r.imageEnlargeCanvas = scene.imageEnlargeRoot->AddComponent<ui::Canvas>();
+    r.imageEnlargeCanvas->SetSortingOrder(MenuScreens::MenuCanvasOrder + 2);
+    Object* catcher = SceneLayout::Stretched("m3_ImageEnlarge_Cancel", scene.imageEnlargeRoot);
+    SceneLayout::AddImage(catcher, nullptr, {0, 0, 0, 0.001f})->SetRaycastTarget(true);
+    r.imageEnlargeCancelButton = catcher->AddComponent<ui::Button>();
+    r.imageEnlargeCancelButton->SetTransition(ui::SelectableTransition::None);
+    Object* frame = SceneLayout::Anchored("m3_ImageEnlarge", scene.imageEnlargeRoot, {0.5f, 0.5f}, {960, 760}, {0, 0});
+    // Pale grey, so that white flags keep their edges.
+    SlicedPanel(frame, BoxFill, 40);
+    Object* frameContents = SceneLayout::Anchored("m3_ImageEnlarge_Contents", frame, {0.5f, 0.5f}, {0, 0});
+    Object* picture = SceneLayout::Anchored("m3_ImageEnlarge_Image", frameContents, {0.5f, 0.5f}, {880, 600}, {0, -20});
+    r.imageEnlargeImage = SceneLayout::AddImage(picture, nullptr, Color::White());
+    r.imageEnlargeImage->SetPreserveAspect(true);
+    r.imageEnlargeImage->SetRaycastTarget(false);
+    Object* close = SceneLayout::Anchored("m3_ImageEnlarge_Close", frameContents, {0.5f, 0.5f}, {70, 70}, {420, 330});
+    SceneLayout::AddImage(close, ResultSprites::Cross(96), Ink)->SetRaycastTarget(false);
+    r.imageEnlarge = frame;
+    r.imageEnlargeCanvas->SetEnabled(false);
 }
 
 }  // namespace
@@ -295,16 +425,22 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     r.questionNumText = AddLabel(count, "", 64, Color::White());
     r.questionNumText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
+    // The best run of the one group's custom quiz, between the count and the start button:
+    // the trophy's colour, then "right/asked" and the time.
     if (GameController* game = GameController::Instance; game && game->m3_HighScore) {
         Object* best = game->m3_HighScore;
         best->SetParent(contentArea);
         engine::Transform& rect = best->Transform();
         rect.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-        rect.SetSizeDelta({900, 70});
+        rect.SetSizeDelta({560, 70});
         rect.SetAnchoredPosition({0, 236});
-        r.highScoreText = AddLabel(Place("m3_HighScore_Text", best, {0.5f, 0.5f}, {900, 64}), "", 48, Color::White());
-        r.highScoreText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
-        r.highScoreText->SetSpriteSet({LevelSprites::Trophy(96)});
+        Object* trophy = Place("m3_HighScore_Trophy", best, {0.f, 0.5f}, {0, 0});
+        trophy->SetActive(false);
+        ui::Text* score = AddLabel(Place("m3_HighScore_Score", best, {0.5f, 0.5f}, {300, 64}, {-90, 0}), "", 50, Color::White());
+        score->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+        score->SetSpriteSet({LevelSprites::Trophy(96)});
+        ui::Text* time = AddLabel(Place("m3_HighScore_Time", best, {0.5f, 0.5f}, {200, 64}, {150, 0}), "", 46, Color::White());
+        time->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     }
 
     Object* start = SceneLayout::Anchored("m3_StartQuiz_Button", contentArea, {0.5f, 0.f}, {620, 160}, {0, 105});
@@ -315,7 +451,7 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     r.startText = AddLabel(label, "^start", 84, Color::White());
     r.startText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
 
-    BuildMoreInfo(scene, r, contentArea);
+    BuildMoreInfo(scene, r);
     menu.Configure(r);
 
     if (RegionsGenerator* loader = RegionsGenerator::Instance) {
@@ -340,25 +476,38 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
     auto* option = page->GetComponent<CustomRegionGroupMenuOption>();
     Object* viewport = option->_viewport;
     Object* grid = option->regionBlocksParent;
-    option->SetRegionGroup(&group);
+    if (!layout.single) {
+        option->_backgroundImage->GetObject().Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        option->_backgroundImage->GetObject().Transform().SetSizeDelta({1000, 1260});
+        viewport->Transform().SetSizeDelta(PagedViewportSize);
+        viewport->Transform().SetLocalPosition({0, -145, 0});
+        page->Transform().SetSizeDelta({1000, 1260});
+    } else {
+        option->_thumbnailImage->GetObject().SetActive(false);
+        option->_titleText->GetObject().SetActive(false);
+    }
+    Vector2 viewportSize = layout.single ? ViewportSize : PagedViewportSize;
 
     auto rows = static_cast<int>(std::ceil(static_cast<float>(layout.regionCount) / Columns));
     float gridHeight = (CellSize.y + CellSpacing.y) * static_cast<float>(rows) + 16;
     engine::Transform& gridRect = grid->Transform();
     // A grid taller than the page scrolls inside it; the page still turns with a sideways swipe.
-    if (layout.hasOwnScrolling && gridHeight > ViewportSize.y) {
-        gridRect.SetSizeDelta({ViewportSize.x, gridHeight});
+    if (layout.hasOwnScrolling && gridHeight > viewportSize.y) {
+        gridRect.SetSizeDelta({viewportSize.x, gridHeight});
         auto* inner = viewport->AddComponent<ui::ScrollView>();
         inner->SetHorizontal(false);
         inner->SetVertical(true);
         inner->SetViewport(viewport);
         inner->SetContent(grid);
         option->_scrollView = inner;
+    } else {
+        gridRect.SetSizeDelta({viewportSize.x, viewportSize.y});
     }
     // A short group sits as one centred block in the middle of its page.
     ui::GridLayout* gridLayout = option->_gridLayoutGroup;
     if (layout.regionCount > 0 && layout.regionCount < Columns) gridLayout->SetConstraintCount(layout.regionCount);
     if (rows <= 2) gridLayout->SetAlignment(ui::ChildAlignment::MiddleCenter);
     menu.RegionGroupMenuOptions.push_back(option);
+    option->SetRegionGroup(&group);
     return page;
 }

@@ -16,6 +16,7 @@ struct RegionSelectionScene {
     engine::Object* pageTemplate = nullptr;
     engine::Object* blockTemplate = nullptr;
     engine::Object* moreInfoRoot = nullptr;
+    engine::Object* imageEnlargeRoot = nullptr;
 
     static RegionSelectionScene Build(SelectRegionsMenu& menu, engine::Object* contentArea);
 

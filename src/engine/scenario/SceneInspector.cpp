@@ -46,7 +46,11 @@ bool SceneInspector::IsVisible(const Object& object) {
     ui::Canvas* canvas = OwnCanvas(object);
     if (!canvas || !canvas->IsActiveAndEnabled()) return false;
     if (ui::CanvasGroup::AccumulatedAlpha(object) <= 0) return false;
-    return ui::Raycaster::PassesMasks(object, Centre(object));
+    // A page beside the view is drawn but off the screen: a player sees nothing of it.
+    Vector2 centre = Centre(object);
+    float units = Input::UnitsPerPixel();
+    if (centre.x < 0 || centre.y < 0 || centre.x > Screen::Width() * units || centre.y > Screen::Height() * units) return false;
+    return ui::Raycaster::PassesMasks(object, centre);
 }
 
 Vector2 SceneInspector::Centre(const Object& object) {

@@ -8,6 +8,8 @@
 #include "core/Region.h"
 #include "core/RegionGroup.h"
 #include "core/RegionType.h"
+#include "core/RegionsGenerator.h"
+#include "engine/ui/ScrollView.h"
 #include "core/Topic.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -103,6 +105,57 @@ TEST_F(RegionPage, GivingAGroupBuildsOneBlockPerRegionInTheGroupsOrderOnce) {
     page->SetRegionGroup(&north);
     EXPECT_EQ(page->RegionGroup(), &south);
     EXPECT_EQ(page->RegionBlocks().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegionPage, OnlyLongGridsScrollBackToTheirTop) {
+    // A group of 11 resets only with several groups in the edition; 9 never; 13 always.
+    auto* loader = engine::Object::Create("RegionsGenerator")->AddComponent<RegionsGenerator>();
+    std::vector<std::unique_ptr<Region>> regions;
+    for (int i = 0; i < 13; ++i) regions.push_back(std::make_unique<Region>("R" + std::to_string(i)));
+    auto groupOf = [&](int count) {
+        std::vector<Region*> members;
+        for (int i = 0; i < count; ++i) members.push_back(regions[static_cast<std::size_t>(i)].get());
+        return std::make_unique<RegionGroup>("g" + std::to_string(count), members);
+    };
+    struct Case {
+        int regions, groups;
+        bool resets;
+    } cases[] = {{11, 2, true}, {11, 1, false}, {9, 2, false}, {13, 1, true}};
+    for (const Case& c : cases) {
+        std::unique_ptr<RegionGroup> group = groupOf(c.regions);
+        loader->regionGroups.assign(static_cast<std::size_t>(c.groups), group.get());
+        CustomRegionGroupMenuOption* page = NewPage();
+        engine::Object* viewport = page->_viewport;
+        page->_scrollView = viewport->AddComponent<engine::ui::ScrollView>();
+        page->_scrollView->SetViewport(viewport);
+        page->_scrollView->SetContent(page->regionBlocksParent);
+        viewport->Transform().SetSizeDelta({100, 100});
+        page->regionBlocksParent->Transform().SetSizeDelta({100, 400});
+        page->SetRegionGroup(group.get());
+        page->_scrollView->SetVerticalNormalizedPosition(0);
+        page->ResetScrollerPosition();
+        EXPECT_NEAR(page->_scrollView->VerticalNormalizedPosition(), c.resets ? 1.f : 0.f, 1e-4) << c.regions << " regions, " << c.groups << " groups";
+        engine::Object::Destroy(&page->GetObject());
+        scene.EndFrame();
+    }
+    loader->regionGroups.clear();
+}
+
+TEST_F(RegionPage, EveryBuiltPageIsListedUntilItIsDestroyed) {
+    RegionGroup group("all", {&texas, &ohio});
+    std::size_t before = CustomRegionGroupMenuOption::RegionGroupMenuOptions().size();
+    CustomRegionGroupMenuOption* page = NewPage();
+    EXPECT_EQ(CustomRegionGroupMenuOption::RegionGroupMenuOptions().size(), before);
+    page->SetRegionGroup(&group);
+    ASSERT_EQ(CustomRegionGroupMenuOption::RegionGroupMenuOptions().size(), before + 1);
+    EXPECT_EQ(CustomRegionGroupMenuOption::RegionGroupMenuOptions().back(), page);
+    engine::Object::Destroy(&page->GetObject());
+        scene.EndFrame();
+    EXPECT_EQ(CustomRegionGroupMenuOption::RegionGroupMenuOptions().size(), before);
 }
 
 }  // namespace

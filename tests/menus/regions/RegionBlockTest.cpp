@@ -296,21 +296,32 @@ TEST_F(RegionMenu, WithOneGroupThePagesNeverScrollEvenAfterACardCloses) {
     EXPECT_FALSE(snap->Enabled());
 }
 
-TEST_F(RegionMenu, TheBestCustomRunOfThePageShowsOnceThereIsOne) {
-    auto* best = engine::Object::CreateRect("m3_HighScore_Text")->AddComponent<engine::ui::Text>();
-    references_.highScoreText = best;
-    menu->Configure(references_);
-    menu->UpdateHighScoreText();
-    EXPECT_EQ(best->GetText(), "");
+TEST_F(RegionMenu, WithOneGroupTheBestCustomRunShowsInTheMenusSharedBox) {
+    // Given the menu's shared box: trophy, score, time
+    engine::Object* box = engine::Object::CreateRect("m3_HighScore");
+    engine::Object::CreateRect("Trophy", box)->AddComponent<engine::ui::Image>();
+    auto* score = engine::Object::CreateRect("Score", box)->AddComponent<engine::ui::Text>();
+    auto* time = engine::Object::CreateRect("Time", box)->AddComponent<engine::ui::Text>();
+    game->m3_HighScore = box;
+    engine::Object* own = engine::Object::CreateRect("OwnBox");
+    page->_highScoreObject = own;
 
-    Score(3, 0, 41).Save(CustomLevel::GetHighScoreKey(game->QuizSettings(), all.get()));
-    menu->UpdateHighScoreText();
-    EXPECT_EQ(best->GetText(), "<sprite=0> 3 / 3");
+    page->UpdateHighScore();
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_FALSE(own->ActiveSelf());
+
+    Score(3, 1, 71).Save(CustomLevel::GetHighScoreKey(game->QuizSettings(), all.get()));
+    page->UpdateHighScore();
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(score->GetText(), "<sprite=0>3/4");
+    EXPECT_EQ(time->GetText(), "1:11");
+    EXPECT_FALSE(own->ActiveSelf());
 
     // Another topic pair has its own best run.
     UsePair(capital, name);
-    menu->UpdateHighScoreText();
-    EXPECT_EQ(best->GetText(), "");
+    page->UpdateHighScore();
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_EQ(score->GetText(), "");
 }
 
 }  // namespace

@@ -200,6 +200,9 @@ void SelectRegionsMenu::InitializeTranslations() {
         if (_panel.birdTitle && bird) _panel.birdTitle->SetTranslation(&bird->SubtitleTranslation());
         if (_panel.flowerTitle && flower) _panel.flowerTitle->SetTranslation(&flower->SubtitleTranslation());
     } else {
+        for (engine::ui::Image* symbol : {_panel.capitalSymbolImage, _panel.largestCitySymbolImage, _panel.flagSymbolImage,
+                                          _panel.abbreviationSymbolImage})
+            if (symbol) symbol->GetObject().SetActive(false);
         // The symbol goes inline before the heading; only topics with a picture have one to show.
         auto inlineSymbol = [](TranslatedText* heading, const Topic* topic) {
             if (!heading || !topic || !topic->Sprite()) return;

@@ -13,7 +13,10 @@
 #include "engine/Object.h"
 #include "core/RegionsGenerator.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "quiz/CustomLevel.h"
 #include "quiz/Score.h"
@@ -322,6 +325,20 @@ TEST_F(RegionMenu, WithOneGroupTheBestCustomRunShowsInTheMenusSharedBox) {
     page->UpdateHighScore();
     EXPECT_FALSE(box->ActiveSelf());
     EXPECT_EQ(score->GetText(), "");
+}
+
+TEST_F(RegionMenu, APictureEnlargesOnlyForAPressTheInterfaceRegistered) {
+    // Given the picture layer and a pressed-element register with nothing selected
+    engine::Object* layer = engine::Object::CreateRect("m3_ImageEnlarge_Canvas");
+    references_.imageEnlargeCanvas = layer->AddComponent<engine::ui::Canvas>();
+    references_.imageEnlargeCanvas->SetEnabled(false);
+    menu->Configure(references_);
+    engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    ASSERT_EQ(engine::ui::EventSystem::Current()->CurrentSelectedObject(), nullptr);
+    // When a flag is asked to enlarge
+    menu->ClickEnlargeImage(engine::Sprite::FromPixels(2, 2, std::vector<std::uint8_t>(16, 255), "flag"));
+    // Then the layer stays off
+    EXPECT_FALSE(references_.imageEnlargeCanvas->Enabled());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Loading an edition: the folder read, every table parsed and every region, group and credit
 // built, against merely reading and splitting the edition's text files in the same run. Measures
-// the United States edition when it is there and a generated edition of 250 regions.
+// the United States edition when it is there and a generated edition of 250 regions. What a run
+// built is freed after its clock stops: start-up does not wait for the exit's clean-up, which is
+// printed on its own.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,45 +101,65 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double TimeMilliseconds(const std::function<void()>& work, int runs) {
-    std::vector<double> times;
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+struct Times {
+    double work = 0, cleanUp = 0;
+};
+
+// Medians of the work and of freeing what it returned, timed apart.
+Times TimeMilliseconds(const std::function<std::shared_ptr<void>()>& work, int runs) {
+    std::vector<double> times, cleanUps;
     for (int i = 0; i < runs; ++i) {
         auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::shared_ptr<void> built = work();
+        times.push_back(Milliseconds(start));
+        start = std::chrono::steady_clock::now();
+        built.reset();
+        cleanUps.push_back(Milliseconds(start));
     }
-    return Median(times);
+    return {Median(times), Median(cleanUps)};
 }
 
 // The lower bound: read every text file and split it into rows and cells.
-std::size_t ReadAndSplit(const fs::path& edition) {
-    std::size_t cells = 0;
+std::shared_ptr<void> ReadAndSplit(const fs::path& edition, std::size_t& cells) {
+    auto tables = std::make_shared<std::vector<std::vector<std::string>>>();
+    cells = 0;
     for (const auto& entry : fs::directory_iterator(edition / "text"))
-        for (const std::string& row : CsvText::SplitRows(ReadAll(entry.path()))) cells += CsvText::SplitCells(row).size();
-    return cells;
+        for (const std::string& row : CsvText::SplitRows(ReadAll(entry.path()))) {
+            tables->push_back(CsvText::SplitCells(row));
+            cells += tables->back().size();
+        }
+    return tables;
 }
 
 void Measure(const char* label, const fs::path& edition, int runs) {
     std::size_t regions = 0;
     bool ok = true;
-    double load = TimeMilliseconds(
+    struct Loaded {
+        engine::Scene scene;
+        CoreServices core;
+    };
+    Times load = TimeMilliseconds(
         [&] {
-            engine::Scene scene;
-            CoreServices core;
-            ok = core.Load(edition).Empty() && ok;
-            regions = core.regionsGenerator->regionsDict.size();
+            auto loaded = std::make_shared<Loaded>();
+            ok = loaded->core.Load(edition).Empty() && ok;
+            regions = loaded->core.regionsGenerator->regionsDict.size();
+            return std::shared_ptr<void>(loaded);
         },
         runs);
-    double folder = TimeMilliseconds(
+    Times folder = TimeMilliseconds(
         [&] {
             ContentErrors errors;
-            Edition::Read(edition, errors);
+            return std::shared_ptr<void>(std::make_shared<Edition>(Edition::Read(edition, errors)));
         },
         runs);
     std::size_t cells = 0;
-    double bound = TimeMilliseconds([&] { cells = ReadAndSplit(edition); }, runs);
-    std::printf("%-22s %4zu regions  load median %7.3f ms (folder read %6.3f ms)  read+split text median %6.3f ms (%zu cells)  ratio %5.1fx%s\n",
-                label, regions, load, folder, bound, cells, load / bound, ok ? "" : "  (content errors!)");
+    Times bound = TimeMilliseconds([&] { return ReadAndSplit(edition, cells); }, runs);
+    std::printf("%-22s %4zu regions  load median %7.3f ms (folder read %6.3f ms; clean-up after %6.3f ms)  read+split text median %6.3f ms (%zu cells)  ratio %5.1fx%s\n",
+                label, regions, load.work, folder.work, load.cleanUp, bound.work, cells, load.work / bound.work, ok ? "" : "  (content errors!)");
 }
 }  // namespace
 

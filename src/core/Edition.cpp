@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+
+#include <dirent.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,13 +24,64 @@ bool ReadFile(const fs::path& file, std::string& out) {
     return !in.bad();
 }
 
-std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries;
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) return entries;
-    for (const auto& entry : fs::directory_iterator(folder, error)) entries.push_back(entry);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+// One entry of a folder listing, typed by the listing itself where the file system says (so no
+// file is opened or stat'ed), sorted by name as plain strings.
+struct Listed {
+    std::string fileName;
+    std::string path;
+    bool isFile = false;
+    bool isFolder = false;
+
+    // As a path splits them: the extension starts at the last dot, unless that begins the name.
+    std::size_t ExtensionAt() const {
+        std::size_t dot = fileName.rfind('.');
+        return dot == 0 ? std::string::npos : dot;
+    }
+    std::string Stem() const { return fileName.substr(0, ExtensionAt()); }
+    bool HasExtension(std::string_view extension) const {
+        std::size_t at = ExtensionAt();
+        return at != std::string::npos && std::string_view(fileName).substr(at) == extension;
+    }
+};
+
+std::vector<Listed> SortedEntries(const fs::path& folder) {
+    std::vector<Listed> entries;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return entries;
+    std::string prefix = folder.native();
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    while (const dirent* found = ::readdir(listing)) {
+        std::string_view name = found->d_name;
+        if (name == "." || name == "..") continue;
+        Listed listed;
+        listed.fileName = name;
+        listed.path = prefix + listed.fileName;
+        if (found->d_type == DT_REG || found->d_type == DT_DIR) {
+            listed.isFile = found->d_type == DT_REG;
+            listed.isFolder = found->d_type == DT_DIR;
+        } else {
+            // A link, or a file system that does not say: ask for the type of what it names.
+            std::error_code error;
+            fs::file_status status = fs::status(listed.path, error);
+            listed.isFile = fs::is_regular_file(status);
+            listed.isFolder = fs::is_directory(status);
+        }
+        entries.push_back(std::move(listed));
+    }
+    ::closedir(listing);
+    std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) { return a.fileName < b.fileName; });
     return entries;
+}
+
+std::vector<Listed> SpriteEntries(const fs::path& folder) {
+    std::vector<Listed> sprites;
+    for (Listed& entry : SortedEntries(folder / "sprites"))
+        if (entry.isFile && entry.HasExtension(".png")) sprites.push_back(std::move(entry));
+    return sprites;
+}
+
+std::shared_ptr<engine::Sprite> ReadableOrNull(std::shared_ptr<engine::Sprite> sprite) {
+    return sprite && sprite->IsReadable() ? sprite : nullptr;
 }
 
 void ReadManifest(const fs::path& folder, Edition& edition, ContentErrors& errors) {
@@ -73,11 +127,16 @@ std::string Edition::Setting(const std::string& key, const std::string& fallback
 }
 
 std::shared_ptr<engine::Sprite> Edition::UiSprite(const std::string& fileName) const {
-    return engine::Sprite::FromFile(folder / "sprites" / "ui" / fileName);
+    return ReadableOrNull(engine::Sprite::FromFile(folder / "sprites" / "ui" / fileName));
 }
 
 std::shared_ptr<engine::Sprite> Edition::AdSprite(const std::string& fileName) const {
-    return engine::Sprite::FromFile(folder / "sprites" / "ads" / fileName);
+    return ReadableOrNull(engine::Sprite::FromFile(folder / "sprites" / "ads" / fileName));
+}
+
+void Edition::CheckSprites(const fs::path& folder, ContentErrors& errors) {
+    for (const Listed& entry : SpriteEntries(folder))
+        if (!engine::Sprite::FromFile(entry.path)->IsReadable()) errors.Add("sprites/" + entry.fileName, -1, -1, "not a PNG picture");
 }
 
 Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
@@ -90,13 +149,11 @@ Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
     }
     ReadManifest(folder, edition, errors);
 
-    for (const auto& entry : SortedEntries(folder / "text")) {
-        if (!entry.is_regular_file(error)) continue;
-        std::string extension = entry.path().extension().string();
-        if (extension != ".txt" && extension != ".json" && extension != ".csv") continue;
-        std::string relative = "text/" + entry.path().filename().string();
-        TextAsset asset{entry.path().stem().string(), relative, {}};
-        if (!ReadFile(entry.path(), asset.text)) {
+    for (Listed& entry : SortedEntries(folder / "text")) {
+        if (!entry.isFile || !(entry.HasExtension(".txt") || entry.HasExtension(".json") || entry.HasExtension(".csv"))) continue;
+        std::string relative = "text/" + entry.fileName;
+        TextAsset asset{entry.Stem(), relative, {}};
+        if (!ReadFile(entry.path, asset.text)) {
             errors.Add(relative, -1, -1, "unreadable");
             continue;
         }
@@ -107,32 +164,28 @@ Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
         EditionAsset item;
         item.kind = EditionAsset::Kind::Text;
         item.name = asset.name;
-        item.path = entry.path();
+        item.path = std::move(entry.path);
         item.text = std::move(asset);
         edition.assets.push_back(std::move(item));
     }
     if (!edition.genericStrings) errors.Add("text/GenericStrings.txt", -1, -1, "missing: the translation table is required");
 
-    for (const auto& entry : SortedEntries(folder / "sprites")) {
-        if (!entry.is_regular_file(error) || entry.path().extension() != ".png") continue;
+    std::vector<Listed> sprites = SpriteEntries(folder);
+    edition.assets.reserve(edition.assets.size() + sprites.size());
+    for (Listed& entry : sprites) {
         EditionAsset item;
         item.kind = EditionAsset::Kind::Sprite;
-        item.name = entry.path().stem().string();
-        item.path = entry.path();
-        item.sprite = engine::Sprite::FromFile(entry.path(), item.name);
-        if (!item.sprite) {
-            errors.Add("sprites/" + entry.path().filename().string(), -1, -1, "not a PNG picture");
-            continue;
-        }
+        item.name = entry.Stem();
+        item.sprite = engine::Sprite::FromFile(std::move(entry.path), item.name);
         edition.assets.push_back(std::move(item));
     }
 
-    for (const auto& entry : SortedEntries(folder / "templates")) {
-        if (!entry.is_directory(error)) continue;
+    for (Listed& entry : SortedEntries(folder / "templates")) {
+        if (!entry.isFolder) continue;
         EditionAsset item;
         item.kind = EditionAsset::Kind::Template;
-        item.name = entry.path().filename().string();
-        item.path = entry.path();
+        item.name = std::move(entry.fileName);
+        item.path = std::move(entry.path);
         edition.assets.push_back(std::move(item));
     }
     return edition;

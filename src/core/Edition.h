@@ -1,6 +1,7 @@
 // What an edition folder holds once read: the product it is, its settings, and its assets by
-// asset name (text files in memory, sprites with only their size read, templates and sounds by
-// path). The loader classifies the assets; nothing here interprets their content.
+// asset name (text files in memory, sprites found by listing their folder but not yet opened,
+// templates and sounds by path). The loader classifies the assets; nothing here interprets their
+// content.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +22,7 @@ struct EditionAsset {
     enum class Kind { Sprite, Text, Template };
     Kind kind = Kind::Text;
     std::string name;               // file name without extension, folder name for templates
-    std::filesystem::path path;
+    std::filesystem::path path;     // of texts and templates; a sprite knows its own file
     std::shared_ptr<engine::Sprite> sprite;
     TextAsset text;
 };
@@ -37,13 +38,16 @@ struct Edition {
 
     // A setting, or the fallback when the edition has none.
     std::string Setting(const std::string& key, const std::string& fallback = {}) const;
-    // A picture of sprites/ui or sprites/ads by file name, null when absent.
+    // A picture of sprites/ui or sprites/ads by file name, null when absent or not a PNG.
     std::shared_ptr<engine::Sprite> UiSprite(const std::string& fileName) const;
     std::shared_ptr<engine::Sprite> AdSprite(const std::string& fileName) const;
     std::filesystem::path SoundsFolder() const { return folder / "sounds"; }
     std::filesystem::path FontsFolder() const { return folder / "fonts"; }
 
-    // Reads the folder; every fault (no edition.json, a picture that is not a PNG, an unreadable
-    // file) goes to errors and the rest is still read.
+    // Reads the folder; every fault (no edition.json, an unreadable text file) goes to errors and
+    // the rest is still read. Pictures are only listed: see CheckSprites.
     static Edition Read(const std::filesystem::path& folder, ContentErrors& errors);
+    // Opens every picture Read lists and reports each that is not a PNG. Start-up skips this, as
+    // it costs one file opened per picture.
+    static void CheckSprites(const std::filesystem::path& folder, ContentErrors& errors);
 };

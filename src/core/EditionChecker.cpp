@@ -77,6 +77,7 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
         engine::Scene scene;
         CoreServices core;
         errors = core.Load(folder);
+        Edition::CheckSprites(folder, errors);
         CheckTranslationKeys(*core.regionsGenerator, errors);
         if (errors.Empty()) summary = Summary(core);
     }

@@ -43,12 +43,12 @@ void Sprite::MarkChanged(int firstRow, int lastRow) {
     ++_version;
     constexpr std::size_t Kept = 256;
     if (_rowChanges.size() == Kept) _rowChanges.erase(_rowChanges.begin());
-    _rowChanges.push_back({_version, std::max(0, firstRow), std::min(_height - 1, lastRow)});
+    _rowChanges.push_back({_version, std::max(0, firstRow), std::min(Height() - 1, lastRow)});
 }
 
 bool Sprite::ChangedRowsSince(std::uint64_t version, int& firstRow, int& lastRow) const {
     if (version < _fullChangeVersion || _rowChanges.empty() || _rowChanges.front().version > version + 1) return false;
-    firstRow = _height;
+    firstRow = Height();
     lastRow = -1;
     for (const RowChange& c : _rowChanges)
         if (c.version > version) {
@@ -71,20 +71,38 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& he
     return true;
 }
 
-std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, std::string name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+std::shared_ptr<Sprite> Sprite::FromFile(std::string file, std::string name) {
+    if (file.empty()) return nullptr;
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->_name = name.empty() ? std::filesystem::path(file).stem().string() : std::move(name);
+    sprite->_file = std::move(file);
+    sprite->_sizeRead = false;
+    return sprite;
+}
+
+void Sprite::ReadSize() const {
+    if (_sizeRead) return;
+    _sizeRead = true;
+    std::ifstream in(_file, std::ios::binary);
     std::uint8_t header[24];
     in.read(reinterpret_cast<char*>(header), sizeof header);
     int w = 0, h = 0;
-    if (in.gcount() != sizeof header || !ReadPngSize(header, sizeof header, w, h)) return nullptr;
-    auto sprite = std::shared_ptr<Sprite>(new Sprite());
-    sprite->_file = file;
-    sprite->_name = name.empty() ? file.stem().string() : std::move(name);
-    sprite->_width = w;
-    sprite->_height = h;
-    return sprite;
+    if (!in || in.gcount() != sizeof header || !ReadPngSize(header, sizeof header, w, h)) return;
+    _width = w;
+    _height = h;
 }
+
+int Sprite::Width() const {
+    ReadSize();
+    return _width;
+}
+
+int Sprite::Height() const {
+    ReadSize();
+    return _height;
+}
+
+bool Sprite::IsReadable() const { return Width() > 0; }
 
 std::shared_ptr<Sprite> Sprite::FromPngBytes(std::vector<std::uint8_t> bytes, std::string name) {
     int w = 0, h = 0;
@@ -111,12 +129,16 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<st
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
     if (_decoded) return _pixels;
     _decoded = true;
+    if (!IsReadable()) {
+        Log::Error("Could not read picture " + _name + ": " + _file + " is missing or not a PNG");
+        return _pixels;
+    }
     SDL_RWops* rw = nullptr;
     std::vector<std::uint8_t> fileBytes;
     if (!_pngBytes.empty()) {
         rw = SDL_RWFromConstMem(_pngBytes.data(), static_cast<int>(_pngBytes.size()));
     } else {
-        rw = SDL_RWFromFile(_file.string().c_str(), "rb");
+        rw = SDL_RWFromFile(_file.c_str(), "rb");
     }
     SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -128,7 +150,11 @@ const std::vector<std::uint8_t>& Sprite::Pixels() const {
     SDL_FreeSurface(loaded);
     if (!rgba) return _pixels;
     if (rgba->w != _width || rgba->h != _height) {
+        // The file was replaced after its header was read; the pixels decide, or renderers would
+        // read past them.
         Log::Error("Picture " + _name + " changed its size while loading");
+        _width = rgba->w;
+        _height = rgba->h;
     }
     _pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)

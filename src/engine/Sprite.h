@@ -1,5 +1,6 @@
-// A picture the game shows: a PNG file (or PNG bytes) with a name. Creating a sprite reads only
-// the picture's size from the file's header; pixels are decoded on first use and kept.
+// A picture the game shows: a PNG file (or PNG bytes) with a name. A sprite of a file does not
+// open it until its size or pixels are asked for, so that an edition of hundreds of pictures loads
+// without touching them; pixels are decoded on first use and kept.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +15,22 @@ namespace engine {
 
 class Sprite {
 public:
-    // Null when the file is missing or not a PNG.
-    static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file, std::string name = {});
+    // Never opens the file: a missing or broken one shows as a size of 0 and no pixels once asked
+    // for, and IsReadable says which. Null only for an empty path. The path is kept as a string,
+    // as an edition makes hundreds of these at start.
+    static std::shared_ptr<Sprite> FromFile(std::string file, std::string name = {});
     static std::shared_ptr<Sprite> FromPngBytes(std::vector<std::uint8_t> bytes, std::string name);
     // A sprite of plain pixels (RGBA, 8 bits each, rows top to bottom).
     static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
 
     const std::string& Name() const { return _name; }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    Vector2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    const std::filesystem::path& File() const { return _file; }
+    // The size reads the file's header on the first call (main thread only); 0 when unreadable.
+    int Width() const;
+    int Height() const;
+    Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    std::filesystem::path File() const { return _file; }
+    // False when the file is missing or its header is not a PNG's; reads the header if not yet read.
+    bool IsReadable() const;
 
     // RGBA pixels, rows top to bottom; decoded on the first call. Empty if decoding failed.
     const std::vector<std::uint8_t>& Pixels() const;
@@ -56,9 +62,11 @@ private:
     Sprite();
     std::uint64_t _id;
     std::string _name;
-    std::filesystem::path _file;
+    std::string _file;
     std::vector<std::uint8_t> _pngBytes;
-    int _width = 0, _height = 0;
+    void ReadSize() const;
+    mutable bool _sizeRead = true;
+    mutable int _width = 0, _height = 0;
     mutable std::vector<std::uint8_t> _pixels;
     mutable bool _decoded = false;
     std::uint64_t _version = 1;

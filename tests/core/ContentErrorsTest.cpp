@@ -4,6 +4,7 @@
 
 #include "EditionTestSupport.h"
 #include "core/EditionChecker.h"
+#include "engine/Sprite.h"
 
 namespace {
 using coretest::CoreTest;
@@ -45,13 +46,39 @@ TEST_F(ContentErrorsTest, EveryFaultOfABrokenEditionIsReportedAtOnce) {
     EXPECT_TRUE(HasError(errors, "GenericStrings.txt", -1, 0, "missing the key \"stateBird\"")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "sprites/flags_UT_*.png", -1, -1, "no flag picture")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "sprites/shields_AZ_*.png", -1, -1, "no shield picture")) << errors.Report();
-    EXPECT_TRUE(HasError(errors, "sprites/outlines_CA_outline.png", -1, -1, "not a PNG")) << errors.Report();
 
-    // And the checker prints them and fails
+    // And the checker prints them, with the picture that is not a PNG, and fails
     std::ostringstream out;
     EXPECT_EQ(CheckEdition(folder, out), 1);
     EXPECT_NE(out.str().find("content errors:"), std::string::npos);
     EXPECT_NE(out.str().find("RegionData_Rich.txt, row 4 (line 5), cell 3: the zoom-in scale \"two\" is not a decimal"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("sprites/outlines_CA_outline.png: not a PNG picture"), std::string::npos) << out.str();
+}
+
+TEST_F(ContentErrorsTest, PicturesAreOpenedByTheCheckNotByTheStart) {
+    // Given an edition with a flag that is text and a seal cut off inside its header
+    auto folder = CopyOf("rich");
+    WriteText(folder / "sprites/flags_UT_flag.png", "not a picture");
+    std::string seal = coretest::ReadText(folder / "sprites/seals_AZ_seal.png");
+    WriteText(folder / "sprites/seals_AZ_seal.png", seal.substr(0, 20));
+
+    // When the game reads it, then both are listed as pictures and nothing is reported yet
+    ContentErrors errors;
+    Edition edition = Edition::Read(folder, errors);
+    EXPECT_TRUE(errors.Empty()) << errors.Report();
+    std::size_t listed = 0;
+    for (const EditionAsset& asset : edition.assets)
+        if (asset.kind == EditionAsset::Kind::Sprite && (asset.name == "flags_UT_flag" || asset.name == "seals_AZ_seal")) {
+            ++listed;
+            EXPECT_EQ(asset.sprite->File(), folder / "sprites" / (asset.name + ".png"));
+        }
+    EXPECT_EQ(listed, 2u);
+
+    // When the pictures are checked, then exactly those two are reported, by file
+    Edition::CheckSprites(folder, errors);
+    ASSERT_EQ(errors.Count(), 2u) << errors.Report();
+    EXPECT_TRUE(HasError(errors, "sprites/flags_UT_flag.png", -1, -1, "not a PNG picture")) << errors.Report();
+    EXPECT_TRUE(HasError(errors, "sprites/seals_AZ_seal.png", -1, -1, "not a PNG picture")) << errors.Report();
 }
 
 TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {

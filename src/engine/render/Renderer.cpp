@@ -30,6 +30,20 @@ void Renderer::PushClip(Rect worldRect) {
     ApplyClip();
 }
 
+bool Renderer::IsClippedAway(const Mesh& mesh) const {
+    if (_clips.empty() || mesh.vertices.empty()) return false;
+    const Rect& clip = _clips.back();
+    Vector2 low = mesh.vertices.front().position, high = low;
+    for (const Vertex& v : mesh.vertices) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+    }
+    // A margin keeps the shifted copies of outlines and shadows of a mesh just outside.
+    constexpr float Margin = 8;
+    return high.x < clip.x - Margin || high.y < clip.y - Margin || low.x > clip.x + clip.width + Margin ||
+           low.y > clip.y + clip.height + Margin;
+}
+
 void Renderer::PopClip() {
     if (_clips.empty()) return;
     _clips.pop_back();

@@ -63,6 +63,8 @@ public:
     void PopClip();
     bool HasClip() const { return !_clips.empty(); }
     Rect CurrentClip() const { return _clips.empty() ? Rect{} : _clips.back(); }
+    // True when the current clip hides every vertex of the mesh, so drawing it can be skipped.
+    bool IsClippedAway(const Mesh& mesh) const;
 
     // Alpha of the sub-tree being drawn (canvas groups); graphics multiply their colours by it.
     void PushAlpha(float alpha) { _alphas.push_back(Alpha() * alpha); }

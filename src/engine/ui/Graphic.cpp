@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <vector>
+
 #include "engine/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,8 @@ void Graphic::WorldCorners(Rect local, Vector2 (&corners)[4]) const {
 }
 
 void Graphic::DrawMeshes(Renderer& renderer, std::vector<Mesh>& meshes) const {
+    // Rows of a long scrolled grid sit outside their viewport's clip most of the time.
+    std::erase_if(meshes, [&renderer](const Mesh& mesh) { return renderer.IsClippedAway(mesh); });
     float alpha = renderer.Alpha();
     for (Outline* effect : GetObject().GetComponents<Outline>()) {
         if (!effect->Enabled()) continue;

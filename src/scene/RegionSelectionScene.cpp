@@ -266,7 +266,7 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     Object* shade = SceneLayout::Stretched("m3_MoreInfo_Shade", scene.moreInfoRoot);
     SceneLayout::AddImage(shade, nullptr, {0, 0, 0, 0.35f})->SetRaycastTarget(true);
 
-    Object* info = SceneLayout::Anchored("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1070, CardHeight}, {0, -40});
+    Object* info = SceneLayout::Anchored("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1070, CardHeight}, {0, -10});
     SlicedPanel(info, GameColor::Inactive, 44)->SetRaycastTarget(true);
     r.regionInfo = info;
     r.infoRect = info;

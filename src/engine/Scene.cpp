@@ -115,6 +115,7 @@ void Scene::DestroyPending() {
     if (_pendingDestroy.empty()) return;
     std::vector<Object*> pending = std::move(_pendingDestroy);
     _pendingDestroy.clear();
+    ++_removalCount;
     // Only the outermost objects need removing: they take their subtrees with them.
     std::vector<Object*> outermost;
     for (Object* object : pending) {

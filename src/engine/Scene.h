@@ -4,6 +4,8 @@
 // scene ends, every component is disabled and destroyed as if its object were.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,9 @@ public:
     void EndFrame();
 
     RoutineScheduler& Routines() { return _routines; }
+    // Grows whenever destroyed objects leave the scene; holders of object pointers compare it
+    // to know when to look for dangling ones.
+    std::uint64_t RemovalCount() const { return _removalCount; }
 
     // Raised at the start of every frame, before any update (input is read here).
     Event<>& FrameStarted() { return _frameStarted; }
@@ -52,6 +57,7 @@ private:
     std::vector<std::unique_ptr<Object>> _roots;
     std::vector<Component*> _components;  // in creation order; null where removed
     std::vector<Object*> _pendingDestroy;
+    std::uint64_t _removalCount = 0;
     RoutineScheduler _routines;
     Event<> _frameStarted;
     bool _needsCompact = false;

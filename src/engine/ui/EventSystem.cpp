@@ -59,6 +59,9 @@ bool EventSystem::IsPointerOverElement() const {
 
 void EventSystem::ForgetRemovedObjects() {
     if (!_selected && _pointers.empty()) return;
+    std::uint64_t removals = GetObject().GetScene().RemovalCount();
+    if (removals == _seenRemovals) return;
+    _seenRemovals = removals;
     // Objects destroyed since the last frame are gone from memory: keep only references that are
     // still in the scene.
     std::unordered_set<const Object*> alive;

@@ -5,6 +5,7 @@
 // before the components update, so they see this frame's presses.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -63,6 +64,7 @@ private:
     static inline EventSystem* _current = nullptr;
     float _pixelDragThreshold = 10;
     Object* _selected = nullptr;
+    std::uint64_t _seenRemovals = 0;
     std::map<int, PointerEventData> _pointers;
     Event<>::Id _frameListener = 0;
     bool _subscribed = false;

@@ -1,6 +1,11 @@
 #include "core/AttributionController.h"
 
 #include "core/RegionAttribute.h"
+#include "engine/Object.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Text.h"
+#include "platform/UrlOpener.h"
 
 AttributionController::~AttributionController() {
     if (Instance == this) Instance = nullptr;
@@ -53,6 +58,32 @@ const Licence* AttributionController::FindByName(std::string_view shownName) con
 void AttributionController::InitializeAttributionObjects() {
     if (_rowsBuilt || !CreateCreditRow) return;
     _rowsBuilt = true;
+    auto* grid = m8_Scroll_Content ? m8_Scroll_Content->GetComponent<engine::ui::GridLayout>() : nullptr;
+    float cellHeight = grid ? grid->CellSize().y : 0;
+    float spacing = grid ? grid->Spacing().y : 0;
     for (RegionAttribute* attribute : regionAttributesWithAttributions)
         if (engine::ui::Text* title = CreateCreditRow(*attribute)) photographerTitles.push_back(title);
+    if (!m8_Scroll_Content) return;
+    float height = ListHeight(regionAttributesWithAttributions.size(), cellHeight, spacing);
+    engine::Transform& content = m8_Scroll_Content->Transform();
+    content.SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
+    content.SetLocalPosition({0, -height / 2, 0});
+}
+
+void AttributionController::KeepRowPositions() {
+    auto* grid = m8_Scroll_Content ? m8_Scroll_Content->GetComponent<engine::ui::GridLayout>() : nullptr;
+    if (!grid || !grid->Enabled()) return;
+    grid->SetLayout();
+    grid->SetEnabled(false);
+}
+
+void AttributionController::ClickLicence() {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    engine::Object* selected = events ? events->CurrentSelectedObject() : nullptr;
+    if (!selected || !selected->Parent() || !Instance) return;
+    std::vector<engine::ui::Text*> texts = selected->Parent()->GetComponentsInChildren<engine::ui::Text>(true);
+    if (texts.empty()) return;
+    const Licence* licence = Instance->FindByName(texts.back()->GetText());
+    if (!licence || licence->url.empty()) return;
+    platform::OpenUrl(licence->url);
 }

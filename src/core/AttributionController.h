@@ -1,6 +1,7 @@
 // Picture credits: the nine licences the edition's pictures may be used under, how the content
 // files name them, and the list of every credited picture that the picture-credits menu shows.
-// The rows of that list are scene objects; CreateCreditRow builds one when the scene provides it.
+// The rows of that list are scene objects; CreateCreditRow builds one when the scene provides it,
+// and the list's content is sized to hold them all.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Object;
 class Sprite;
 namespace ui {
 class Text;
@@ -29,6 +31,9 @@ public:
     std::shared_ptr<engine::Sprite> licencePublicDomainImg, licenceCCBYImg, licenceCCBYSAImg;
     std::string licenceHost = "creativecommons.org";
 
+    // The scrolling list's content, laid out by a grid of one column (scene-configured).
+    engine::Object* m8_Scroll_Content = nullptr;
+
     std::vector<RegionAttribute*> regionAttributesWithAttributions;
     std::vector<engine::ui::Text*> photographerTitles;
 
@@ -41,11 +46,18 @@ public:
 
     // Builds one row of the credit list and returns its photographer title text.
     std::function<engine::ui::Text*(RegionAttribute&)> CreateCreditRow;
-    // Builds every row (once); the list is then RowCount × (cell height + spacing) high.
+    // Builds every row (once) under m8_Scroll_Content and makes the content
+    // rows × (cell height + spacing) high, its top at the top of the view.
     void InitializeAttributionObjects();
     static float ListHeight(std::size_t rowCount, float cellHeight, float spacing) {
         return static_cast<float>(rowCount) * (cellHeight + spacing);
     }
+    // The rows keep the places the grid gave them; the grid stops laying out every frame.
+    void KeepRowPositions();
+
+    // Bound to the licence button of every row: opens the web page of the licence that the
+    // tapped row names (its last text). The public domain has no page and opens nothing.
+    static void ClickLicence();
 
 protected:
     void Awake() override { Instance = this; }

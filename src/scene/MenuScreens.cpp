@@ -16,6 +16,7 @@
 #include "menus/SelectStandardTopicMenu.h"
 #include "menus/SettingsMenu.h"
 #include "menus/StartMenu.h"
+#include "scene/AttributionMenuScene.h"
 #include "scene/SafeAreaFitter.h"
 #include "scene/SceneLayout.h"
 
@@ -85,5 +86,6 @@ MenuScreens MenuScreens::Build() {
         game->m3_HighScore = Placeholder("m3_HighScore", regions);
         game->q_Locations_Zoom = Placeholder("q_Locations_Zoom", s.ContentArea("QuizMenu"));
     }
+    AttributionMenuScene::Build(*r.attributionMenu, s.ContentArea("AttributionMenu"), *r.endMenu);
     return s;
 }

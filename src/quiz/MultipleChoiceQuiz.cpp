@@ -340,7 +340,10 @@ void MultipleChoiceQuiz::ChangeDisplayedQuestion(const ::Question& question) {
     if (r.questionSubtitle) {
         r.questionSubtitle->SetActive(subtitleShown);
         Place(r.questionSubtitle, MultipleChoiceLayout::QuestionSubtitlePosition(boxText));
-        Resize(r.questionSubtitle, MultipleChoiceLayout::QuestionSubtitleSize);
+        // A long word after its symbol shrinks rather than run off the card.
+        Vector2 size = MultipleChoiceLayout::QuestionSubtitleSize;
+        if (r.questionBox) size.x = std::min(size.x, r.questionBox->Transform().SizeDelta().x - 50);
+        Resize(r.questionSubtitle, size);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "scene/RegionGroupMenuScene.h"
 #include "scene/RegionSelectionScene.h"
 #include "scene/StartMenuScene.h"
+#include "scene/TopicSprites.h"
 #include "scene/TopicMenuScene.h"
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
@@ -78,6 +79,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     built.eventSystem->AddComponent<engine::ui::EventSystem>();
 
     CoreServices core;
+    TopicSprites::AttachTo(*core.topicController);
     UseEdition(core, settings.edition);
 
     BackgroundScene background = BackgroundScene::Build();

@@ -130,7 +130,7 @@ Object* StandardTopicTemplate(Object* holder) {
     SceneWidgets::Card("Card", page, {860, 1160}, {0, 0}, SceneWidgets::CardColor);
     auto* option = page->AddComponent<QuestionTopicMenuOption>();
 
-    Object* symbol = SceneLayout::Anchored("Symbol", page, {0.5f, 0.5f}, {150, 150}, {0, 450});
+    Object* symbol = SceneLayout::Anchored("Symbol", page, {0.5f, 0.5f}, {150, 150}, {0, 465});
     option->symbolImage = SceneLayout::AddImage(symbol, nullptr, Color::White());
     option->symbolImage->SetPreserveAspect(true);
     option->symbolImage->SetRaycastTarget(false);

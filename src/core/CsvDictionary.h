@@ -2,6 +2,7 @@
 // with the row each key came from so later checks can point at it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,8 @@ public:
 
     // False (and nothing stored) when the key is already there.
     bool Add(std::string key, std::vector<std::string> values, int row = -1);
+    // Room for that many entries, so a reader that knows its row count fills without regrowing.
+    void Reserve(std::size_t count);
     const std::vector<std::string>* Find(std::string_view key) const;
     const Entry* FindEntry(std::string_view key) const;
     bool Contains(std::string_view key) const { return FindEntry(key) != nullptr; }
@@ -26,6 +29,11 @@ public:
     bool Empty() const { return _entries.empty(); }
 
 private:
+    // Looks keys up by view, so a search builds no string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, std::size_t> _index;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> _index;
 };

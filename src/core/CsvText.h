@@ -22,9 +22,17 @@ public:
     // Space-separated list of a cell; empty entries (double blanks) are dropped.
     static std::vector<std::string> SplitList(std::string_view cell);
 
+    // The same splits as views into the text, which must outlive them: readers copy only the
+    // cells they keep. SplitInto refills parts, so a loop over rows reuses one vector.
+    static std::vector<std::string_view> SplitRowViews(std::string_view text);
+    static std::vector<std::string_view> SplitListViews(std::string_view cell);
+    static void SplitInto(std::string_view text, char separator, std::vector<std::string_view>& parts);
+
     static bool IsWhiteSpace(char c);
     static std::string TrimEnd(std::string_view text);
     static std::string Trim(std::string_view text);
+    static std::string_view TrimEndView(std::string_view text);
+    static std::string_view TrimView(std::string_view text);
 
     // Invariant-culture numbers; surrounding white space is accepted, anything else is not.
     static std::optional<float> ParseFloat(std::string_view text);

@@ -23,7 +23,7 @@
 namespace {
 const char* const GenericStringsFile = "text/GenericStrings.txt";
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool IsT(const std::string& cell) { return CsvText::TrimEnd(cell) == "T"; }
 
@@ -59,13 +59,14 @@ const std::string& RegionsGenerator::FileOf(const std::optional<TextAsset>& asse
 // ---- Classification -------------------------------------------------------------------------
 
 void RegionsGenerator::GenerateDictionaries() {
+    std::vector<std::string_view> parts;
     for (EditionAsset& asset : objs) {
-        std::vector<std::string> parts = CsvText::Split(asset.name, CsvText::Underscore);
+        CsvText::SplitInto(asset.name, CsvText::Underscore, parts);
         if (asset.kind == EditionAsset::Kind::Sprite && parts.size() >= 3) {
-            const std::string& category = parts[0];
-            const std::string& key = parts[1];
+            const std::string_view category = parts[0];
+            const std::string_view key = parts[1];
             std::map<std::string, std::shared_ptr<engine::Sprite>>* into = nullptr;
-            std::string storedKey = key;
+            std::string_view storedKey = key;
             if (category == "flags") {
                 into = key == "overlay" ? &flagOverlaySprites : &flagSprites;
                 if (key == "overlay") storedKey = parts[2];
@@ -87,10 +88,10 @@ void RegionsGenerator::GenerateDictionaries() {
             } else if (category == "Thumbnail") {
                 mapThumbnailSprite = asset.sprite;
             }
-            if (into && !into->emplace(storedKey, asset.sprite).second)
-                engine::Log::Info(parts[0] + " " + parts[1] + " " + parts[2] + " is a duplicate.");
+            if (into && !into->try_emplace(std::string(storedKey), asset.sprite).second)
+                engine::Log::Info(std::string(parts[0]) + " " + std::string(parts[1]) + " " + std::string(parts[2]) + " is a duplicate.");
         } else if (asset.kind == EditionAsset::Kind::Text && parts.size() >= 2) {
-            const std::string& kind = parts[0];
+            const std::string_view kind = parts[0];
             std::optional<TextAsset>* into = nullptr;
             if (kind == "BirdLicences") into = &_birdLicences;
             else if (kind == "BirdNames") into = &_birdNamesAsset;
@@ -108,13 +109,13 @@ void RegionsGenerator::GenerateDictionaries() {
                      (GameController::IsAutoPlayTestBuild || platform::DeviceInfo::Current().platform == platform::Platform::EditorMacOS))
                 into = &_autoPlayDataAsset;
             if (into) {
-                if (*into) Error(asset.text.file, -1, -1, "a second " + kind + " file (the first is " + (*into)->file + ")");
-                else *into = asset.text;
+                if (*into) Error(asset.text.file, -1, -1, "a second " + std::string(kind) + " file (the first is " + (*into)->file + ")");
+                else *into = std::move(asset.text);
             }
         } else if (asset.kind == EditionAsset::Kind::Template && parts.size() >= 2) {
             if (parts[0] == "Map") map_Template = asset.path;
             else if (parts[0] == "M9") mapThumbnail = asset.path;
-            else if (parts[0] == "MenuImage") menuImageTemplates[parts[1]] = asset.path;
+            else if (parts[0] == "MenuImage") menuImageTemplates[std::string(parts[1])] = asset.path;
         }
     }
     objs.clear();
@@ -277,9 +278,16 @@ Region* RegionsGenerator::GetRegionByCode(const std::string& code) const {
     return it->second;
 }
 
-std::vector<Region*> RegionsGenerator::RegionsOfCodes(const std::string& cell, const std::string& file, int row, int column) {
+std::vector<Region*> RegionsGenerator::RegionsOfCodes(std::string_view cell, const std::string& file, int row, int column) {
+    return RegionsOfCodes(CsvText::SplitListViews(cell), file, row, column);
+}
+
+std::vector<Region*> RegionsGenerator::RegionsOfCodes(const std::vector<std::string_view>& codes, const std::string& file, int row, int column) {
     std::vector<Region*> regions;
-    for (const std::string& code : CsvText::SplitList(cell)) {
+    regions.reserve(codes.size());
+    std::string code;
+    for (std::string_view listed : codes) {
+        code.assign(listed);
         auto it = regionsDict.find(code);
         if (it == regionsDict.end()) Error(file, row, column, "no region has the code " + Quoted(code));
         else regions.push_back(it->second);
@@ -392,7 +400,7 @@ void RegionsGenerator::GenerateOfficialSymbols(const CsvDictionary& names, const
     }
 }
 
-const RegionType* RegionsGenerator::RegionTypeOfCode(const std::string& code) {
+const RegionType* RegionsGenerator::RegionTypeOfCode(std::string_view code) {
     if (code == "S") { containsStates = true; return &state; }
     if (code == "P") { containsProvinces = true; return &province; }
     if (code == "T") { containsTerritories = true; return &territory; }
@@ -408,22 +416,25 @@ const RegionType* RegionsGenerator::RegionTypeOfCode(const std::string& code) {
 void RegionsGenerator::ApplyRegionData() {
     if (!_regionDataAsset) return;
     const std::string& file = _regionDataAsset->file;
-    std::vector<std::string> rows = CsvText::SplitRows(_regionDataAsset->text);
-    std::map<std::string, int> rowOfCode;
+    std::vector<std::string_view> rows = CsvText::SplitRowViews(_regionDataAsset->text);
+    std::unordered_map<std::string, int> rowOfCode;
+    rowOfCode.reserve(rows.size());
+    std::vector<std::string_view> cells;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         int row = static_cast<int>(r);
         if (rows[r].empty() && r == rows.size() - 1) break;
-        std::vector<std::string> cells = CsvText::SplitCells(rows[r]);
+        CsvText::SplitInto(rows[r], CsvText::Comma, cells);
         if (cells.size() < 8) {
             Error(file, row, static_cast<int>(cells.size()), "too few cells: a region row needs 8 (9 with the population)");
             continue;
         }
-        auto found = regionsDict.find(cells[0]);
+        std::string code(cells[0]);
+        auto found = regionsDict.find(code);
         if (found == regionsDict.end()) {
-            Error(file, row, 0, "no region has the code " + Quoted(cells[0]));
+            Error(file, row, 0, "no region has the code " + Quoted(code));
             continue;
         }
-        if (auto [it, added] = rowOfCode.emplace(cells[0], row); !added) {
+        if (auto [it, added] = rowOfCode.try_emplace(std::move(code), row); !added) {
             Error(file, row, 0, "the region " + Quoted(cells[0]) + " already has row " + std::to_string(it->second));
             continue;
         }
@@ -489,6 +500,10 @@ void RegionsGenerator::SetGameRegionType() {
 // ---- Region groups --------------------------------------------------------------------------
 
 std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string>& columns, const std::string& file, int row) {
+    return ParseZoomGroup(std::vector<std::string_view>(columns.begin(), columns.end()), file, row);
+}
+
+std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row) {
     auto cellFloat = [&](std::size_t cell, const char* what) {
         auto value = cell < columns.size() ? CsvText::ParseFloat(columns[cell]) : std::nullopt;
         if (!value) Error(file, row, static_cast<int>(cell), std::string("the ") + what + " is not a decimal");
@@ -513,24 +528,26 @@ std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<st
 void RegionsGenerator::GenerateMenu3() {
     if (!_regionGroupsAsset) return;
     const std::string& file = _regionGroupsAsset->file;
-    std::vector<std::string> rows = CsvText::SplitRows(_regionGroupsAsset->text);
+    std::vector<std::string_view> rows = CsvText::SplitRowViews(_regionGroupsAsset->text);
     if (!rows.empty() && rows.back().empty() && rows.size() > 1) rows.pop_back();
     bool single = rows.size() == 2;
     if (rows.size() < 2) Error(file, -1, -1, "the file lists no region group");
     bool orvendale = IsProductName("Orvendale");
+    std::vector<std::string_view> cells;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         int row = static_cast<int>(r);
-        std::vector<std::string> cells = CsvText::SplitCells(rows[r]);
+        CsvText::SplitInto(rows[r], CsvText::Comma, cells);
         if (cells.size() < 11) {
             Error(file, row, static_cast<int>(cells.size()), "too few cells: a group row needs an id, codes, three zoom values and six names");
             continue;
         }
-        const std::string& id = cells[0];
+        const std::string id(cells[0]);
         if (RegionGroupDict.contains(id)) {
             Error(file, row, 0, "the group id " + Quoted(id) + " is used twice");
             continue;
         }
-        std::vector<Region*> regions = RegionsOfCodes(cells[1], file, row, 1);
+        std::vector<std::string_view> codes = CsvText::SplitListViews(cells[1]);
+        std::vector<Region*> regions = RegionsOfCodes(codes, file, row, 1);
         for (Region* region : regions)
             if (auto outline = outlineSprites.find(region->Code()); outline != outlineSprites.end()) region->Sprite = outline->second;
         auto group = std::make_unique<RegionGroup>(id, regions);
@@ -554,7 +571,7 @@ void RegionsGenerator::GenerateMenu3() {
 
         RegionGroupPageLayout layout;
         layout.single = single;
-        layout.regionCount = static_cast<int>(CsvText::SplitList(cells[1]).size());
+        layout.regionCount = static_cast<int>(codes.size());
         layout.hasOwnScrolling = !(layout.regionCount < 10 || (layout.regionCount <= 12 && single));
         if (!layout.hasOwnScrolling) isMenuThreeRegionScrollable = false;
         engine::Object* page = nullptr;
@@ -580,16 +597,17 @@ void RegionsGenerator::GenerateMenu3() {
 void RegionsGenerator::ReadExtraZoomGroups() {
     if (!_extraZoomGroupsAsset) return;
     const std::string& file = _extraZoomGroupsAsset->file;
-    std::vector<std::string> rows = CsvText::SplitRows(_extraZoomGroupsAsset->text);
+    std::vector<std::string_view> rows = CsvText::SplitRowViews(_extraZoomGroupsAsset->text);
+    std::vector<std::string_view> cells;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         int row = static_cast<int>(r);
         if (rows[r].empty() && r == rows.size() - 1) break;
-        std::vector<std::string> cells = CsvText::SplitCells(rows[r]);
+        CsvText::SplitInto(rows[r], CsvText::Comma, cells);
         if (cells.size() < 5) {
             Error(file, row, static_cast<int>(cells.size()), "too few cells: a zoom-group row needs an id, codes and three zoom values");
             continue;
         }
-        auto group = RegionGroupAbbrDict.find(cells[0].substr(0, 2));
+        auto group = RegionGroupAbbrDict.find(std::string(cells[0].substr(0, 2)));
         if (group == RegionGroupAbbrDict.end()) {
             Error(file, row, 0, "no region group has the short key " + Quoted(cells[0].substr(0, 2)));
             continue;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -162,7 +163,9 @@ private:
         if (hook && Healthy()) hook(std::forward<Args>(args)...);
     }
     const std::string& FileOf(const std::optional<TextAsset>& asset, const char* fallback) const;
-    std::vector<Region*> RegionsOfCodes(const std::string& cell, const std::string& file, int row, int column);
+    std::vector<Region*> RegionsOfCodes(std::string_view cell, const std::string& file, int row, int column);
+    std::vector<Region*> RegionsOfCodes(const std::vector<std::string_view>& codes, const std::string& file, int row, int column);
+    std::unique_ptr<ZoomGroup> ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row);
     bool CheckLanguageRun(std::size_t count, const std::string& file, int row, int firstCell);
 
     void GenerateDictionaries();
@@ -175,7 +178,7 @@ private:
                                  std::map<std::string, RegionAttribute*>& into, bool isBird);
     void ApplyRegionData();
     void CheckMapCoordinates();
-    const RegionType* RegionTypeOfCode(const std::string& code);
+    const RegionType* RegionTypeOfCode(std::string_view code);
     void SetGameRegionType();
     void GenerateMenu3();
     void ReadExtraZoomGroups();

@@ -67,14 +67,16 @@ void Utilities::SetPivot(engine::Transform& element, engine::Vector2 pivot) {
 
 CsvDictionary Utilities::CsvToDictionary(const TextAsset& asset, ContentErrors& errors) {
     CsvDictionary dictionary;
-    std::vector<std::string> rows = CsvText::SplitRows(asset.text);
+    std::vector<std::string_view> rows = CsvText::SplitRowViews(asset.text);
+    std::vector<std::string_view> cells;
+    dictionary.Reserve(rows.size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        std::vector<std::string> cells = CsvText::SplitCells(rows[r]);
-        cells.back() = CsvText::TrimEnd(cells.back());
+        CsvText::SplitInto(rows[r], CsvText::Comma, cells);
+        cells.back() = CsvText::TrimEndView(cells.back());
         std::string key = CsvText::Trim(cells.front());
-        cells.erase(cells.begin());
+        std::vector<std::string> values(cells.begin() + 1, cells.end());
         int row = static_cast<int>(r);
-        if (!dictionary.Add(key, std::move(cells), row)) {
+        if (!dictionary.Add(key, std::move(values), row)) {
             const CsvDictionary::Entry* first = dictionary.FindEntry(key);
             errors.Add(asset.file, row, 0,
                        (key.empty() ? std::string("a second blank row (the empty key)") : "the key \"" + key + "\"") +

@@ -2,6 +2,7 @@
 // smallest first, and a level picks the smallest one that covers all of its regions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -25,5 +26,8 @@ public:
 
 private:
     std::vector<Region*> _regions;
-    std::unordered_set<std::string> _codes;
+    // Levels ask about the loader's own regions, found by address in this sorted list; a region
+    // built apart with the same code still counts, by its code, in a set made on first need.
+    std::vector<const Region*> _members;
+    mutable std::optional<std::unordered_set<std::string>> _codes;
 };

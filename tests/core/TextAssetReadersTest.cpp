@@ -32,6 +32,17 @@ TEST(CsvText, RowsEndAtLineFeedsAndLoseTheirCarriageReturn) {
     EXPECT_EQ(CsvText::SplitList(" CA  NV OR\r"), (std::vector<std::string>{"CA", "NV", "OR"}));
 }
 
+TEST(CsvText, ViewSplitsMatchTheCopiesAndRefillTheirVector) {
+    std::vector<std::string_view> parts{"left", "over", "from", "before"};
+    CsvText::SplitInto("x,,y,", CsvText::Comma, parts);
+    EXPECT_EQ(parts, (std::vector<std::string_view>{"x", "", "y", ""}));
+    CsvText::SplitInto("", CsvText::Comma, parts);
+    EXPECT_EQ(parts, (std::vector<std::string_view>{""}));
+    EXPECT_EQ(CsvText::SplitRowViews("a,b\r\nc\r\n"), (std::vector<std::string_view>{"a,b", "c", ""}));
+    EXPECT_EQ(CsvText::SplitListViews(" CA  NV\tOR \r"), (std::vector<std::string_view>{"CA", "NV\tOR"}));
+    EXPECT_TRUE(CsvText::SplitListViews("   ").empty());
+}
+
 TEST(CsvText, NumbersUseThePointAndAcceptSurroundingBlanks) {
     EXPECT_EQ(CsvText::ParseFloat(" -2.5 "), -2.5f);
     EXPECT_EQ(CsvText::ParseFloat("+3"), 3.f);

@@ -10,16 +10,19 @@
 #include "quiz/QuizWorld.h"
 #include "quiz/quizzes/ListLevel.h"
 #include "core/GameColor.h"
+#include "core/RegionsGenerator.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "maps/MapReferences.h"
 #include "quiz/AnswerHistory.h"
 #include "quiz/ILevel.h"
 #include "quiz/MultipleChoiceOption.h"
 #include "quiz/Question.h"
 #include "scene/MultipleChoiceScene.h"
+#include "scene/TopicSprites.h"
 
 namespace {
 
@@ -190,3 +193,36 @@ TEST_F(MultipleChoiceQuizTest, AFourOptionQuestionAfterASixOptionOneReturnsTheSl
 }
 
 }  // namespace
+
+TEST_F(MultipleChoiceQuizTest, SubtitlesShowTheirTopicsSymbolAndTheQuestionsStaysOnItsCard) {
+    // Given topics with their drawn symbols
+    TopicSprites::AttachTo(*world.topics);
+    RegionsGenerator::AreSymbolsColorized = true;
+    struct Grey {
+        ~Grey() { RegionsGenerator::AreSymbolsColorized = false; }
+    } restore;
+    Topic* capital = world.TopicNamed("capitalName");
+    Topic* city = world.TopicNamed("largestCityName");
+    std::vector<Region*> regions = world.AddRegions(6);
+
+    // When a capital question with largest-city options is shown
+    ListLevel level(regions, {regions[0]}, capital, city);
+    Play(level);
+
+    // Then each subtitle finds its own topic's symbol where its "<sprite=N>" points
+    auto expectSymbol = [](const engine::ui::Text& text, const Topic& topic) {
+        std::string tag = "<sprite=" + std::to_string(topic.SpriteAssetIndex()) + ">";
+        EXPECT_EQ(0u, text.GetText().rfind(tag, 0)) << text.GetText();
+        ASSERT_GT(text.SpriteSet().size(), static_cast<std::size_t>(topic.SpriteAssetIndex()));
+        EXPECT_EQ(topic.Sprite(), text.SpriteSet()[static_cast<std::size_t>(topic.SpriteAssetIndex())]);
+    };
+    const MultipleChoiceQuiz::SceneReferences& parts = quiz->Parts();
+    ASSERT_TRUE(parts.questionSubtitleText && capital->Sprite());
+    expectSymbol(*parts.questionSubtitleText, *capital);
+    for (MultipleChoiceOption* option : quiz->ActiveOptions()) {
+        ASSERT_TRUE(option->Parts().subtitleText);
+        expectSymbol(*option->Parts().subtitleText, *city);
+    }
+    // and the question's subtitle, symbol and word, is no wider than the card it sits on
+    EXPECT_LT(parts.questionSubtitle->Transform().SizeDelta().x, parts.questionBox->Transform().SizeDelta().x);
+}

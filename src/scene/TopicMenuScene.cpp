@@ -176,7 +176,8 @@ Object* CustomTopicTemplate(Object* holder) {
     SceneWidgets::Card("Card", page, {860, 520}, {0, 0}, GameColor::AlternativeMenuColor);
     auto* option = page->AddComponent<SelectCustomTopicsMenuOption>();
 
-    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {430, 420}, {-195, 0});
+    // A margin inside the card keeps the outlined title off its edge.
+    Object* title = SceneLayout::Anchored("Title", page, {0.5f, 0.5f}, {390, 420}, {-180, 0});
     option->_titleText = AddTranslatedText(title, "", 80, Color::White());
     option->_titleText->SetAlignment(ui::TextAlignment::Left);
 

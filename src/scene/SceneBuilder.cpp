@@ -35,6 +35,7 @@
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
+#include "scene/AdPersonalizationMenuScene.h"
 #include "scene/PlaySpec.h"
 #include "quiz/RunScenarioActions.h"
 #include "ui/SymbolButton.h"
@@ -128,6 +129,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     LanguageMenuScene::Build(*menus.selectLanguageMenu, screens.ContentArea("SelectLanguageMenu"), *loader, settings.edition,
                              settings.language);
     SettingsMenuScene::Build(*menus.settingsMenu, screens.ContentArea("SettingsMenu"));
+    AdPersonalizationMenuScene::Build(*menus.adPersonalizationMenu, screens.ContentArea("AdPersonalizationMenu"),
+                                      *built.menuController, *loader, settings.edition);
 
     engine::ScenarioDriver::SetMenuProvider([] {
         MenuController* controller = MenuController::Instance;

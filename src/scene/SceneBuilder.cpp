@@ -35,7 +35,7 @@
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
-#include "scene/AdPersonalizationMenuScene.h"
+#include "scene/AdScene.h"
 #include "scene/PlaySpec.h"
 #include "quiz/RunScenarioActions.h"
 #include "ui/SymbolButton.h"
@@ -116,6 +116,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     QuizMenuScene::Build(*menus.quizMenu, screens.ContentArea("QuizMenu"));
     EndMenuScene::Build(*menus.endMenu, screens.ContentArea("EndMenu"), loader->m4_PhotoCredits_Image);
     AudioScene::Build(settings.edition, *built.menuController, *loader);
+    AdScene::Build(settings.edition, background, screens, *built.menuController);
     RunScenarioActions::Register();
     TapKeyAction::Register();
     StartPlayOption(settings.play);
@@ -129,8 +130,6 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     LanguageMenuScene::Build(*menus.selectLanguageMenu, screens.ContentArea("SelectLanguageMenu"), *loader, settings.edition,
                              settings.language);
     SettingsMenuScene::Build(*menus.settingsMenu, screens.ContentArea("SettingsMenu"));
-    AdPersonalizationMenuScene::Build(*menus.adPersonalizationMenu, screens.ContentArea("AdPersonalizationMenu"),
-                                      *built.menuController, *loader, settings.edition);
 
     engine::ScenarioDriver::SetMenuProvider([] {
         MenuController* controller = MenuController::Instance;

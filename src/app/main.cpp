@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     settings.play = options.play;
     settings.capture = options.capture;
     settings.outputDirectory = options.outputDirectory;
+    settings.dataDirectory = dataDirectory;
     BuildScene(settings);
 
     // Scripts and headless runs step a fixed clock so every run is the same; a window follows

@@ -35,6 +35,7 @@
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
+#include "scene/AnalyticsScene.h"
 #include "scene/AdScene.h"
 #include "scene/PlaySpec.h"
 #include "quiz/RunScenarioActions.h"
@@ -130,6 +131,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     LanguageMenuScene::Build(*menus.selectLanguageMenu, screens.ContentArea("SelectLanguageMenu"), *loader, settings.edition,
                              settings.language);
     SettingsMenuScene::Build(*menus.settingsMenu, screens.ContentArea("SettingsMenu"));
+    AnalyticsScene::Build(settings);
 
     engine::ScenarioDriver::SetMenuProvider([] {
         MenuController* controller = MenuController::Instance;

@@ -22,6 +22,8 @@ struct SceneSettings {
     std::string play;
     std::string capture;
     std::filesystem::path outputDirectory;
+    // The player's data folder, where the analytics file lives; empty: no analytics are recorded.
+    std::filesystem::path dataDirectory;
 };
 
 // The objects the program and tests reach directly.

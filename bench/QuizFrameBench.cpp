@@ -64,6 +64,8 @@ int main() {
         return 1;
     }
     auto store = platform::PreferenceStore::InMemory();
+    // A player who answered the consent question before, so the start leads to the start menu.
+    store->SetInt("showPersonalAds", 1);
     platform::PreferenceStore::SetCurrent(store.get());
     auto& sdlRenderer = static_cast<SdlRenderer&>(display->GetRenderer());
     SDL_Renderer* sdl = sdlRenderer.Native();

@@ -254,6 +254,8 @@ int RunCase(const std::string& label, const fs::path& edition, Motion wanted) {
     // The start menu on a custom find-on-map quiz, so its forward button leads to the region selection.
     store->SetInt("GameModePage", 1);
     store->SetInt("GameTypePage", 0);
+    // A player who answered the consent question before, so the start leads to the start menu.
+    store->SetInt("showPersonalAds", 1);
     platform::PreferenceStore::SetCurrent(store.get());
     auto& sdlRenderer = static_cast<SdlRenderer&>(display->GetRenderer());
     SDL_Renderer* sdl = sdlRenderer.Native();

@@ -35,8 +35,9 @@
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
-#include "scene/AnalyticsScene.h"
+#include "scene/AdPersonalizationMenuScene.h"
 #include "scene/AdScene.h"
+#include "scene/AnalyticsScene.h"
 #include "scene/PlaySpec.h"
 #include "quiz/RunScenarioActions.h"
 #include "ui/SymbolButton.h"
@@ -131,6 +132,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     LanguageMenuScene::Build(*menus.selectLanguageMenu, screens.ContentArea("SelectLanguageMenu"), *loader, settings.edition,
                              settings.language);
     SettingsMenuScene::Build(*menus.settingsMenu, screens.ContentArea("SettingsMenu"));
+    AdPersonalizationMenuScene::Build(*menus.adPersonalizationMenu, screens.ContentArea("AdPersonalizationMenu"),
+                                      *built.menuController, *loader, settings.edition);
     AnalyticsScene::Build(settings);
 
     engine::ScenarioDriver::SetMenuProvider([] {

@@ -10,7 +10,15 @@ extra=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out/$name"
-args=(--headless --data-dir "$data" --script "$script")
+# The player of a script has answered the consent question before, unless the script says
+# "# consent: unanswered": the copy that runs stores the answer in place of its first comment
+# line, so the line numbers of its messages stay those of the script.
+run=$script
+if ! grep -q '^# consent: *unanswered' "$script"; then
+  run="$out/$name/$name.txt"
+  { echo 'set-pref showPersonalAds int 1'; sed '1{/^#/d}' "$script"; } >"$run"
+fi
+args=(--headless --data-dir "$data" --script "$run")
 [ -n "$edition" ] && args+=(--edition "$root/$edition")
 cd "$out/$name"
 # shellcheck disable=SC2086

@@ -36,7 +36,8 @@ protected:
     // Runs a script with the given locale; the other locale variables are unset so LANG decides.
     GameOutcome Play(const std::string& script, const std::string& lang = "en_US.UTF-8", const std::string& edition = "editions/usa") {
         fs::path file = data / "script.txt";
-        std::ofstream(file) << script;
+        // A player who answered the consent question before, so the start leads to the start menu.
+        std::ofstream(file) << "set-pref showPersonalAds int 1\n" << script;
         std::string command = "cd '" + data.string() + "' && env -u LC_ALL -u LC_MESSAGES LANG=" + lang +
                               " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GEOQUIZ_BINARY
                               "' --headless --data-dir '" + (data / "store").string() + "' --edition '" GEOQUIZ_SOURCE_DIR "/" +

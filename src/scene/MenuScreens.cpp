@@ -17,6 +17,7 @@
 #include "menus/SettingsMenu.h"
 #include "menus/StartMenu.h"
 #include "scene/AttributionMenuScene.h"
+#include "scene/ContentAreaFitter.h"
 #include "scene/SafeAreaFitter.h"
 #include "scene/SceneLayout.h"
 
@@ -36,6 +37,7 @@ M* AddMenu(MenuScreens& screens, const std::string& name, Corners corners) {
     engine::Object* content = SceneLayout::Stretched(name + "_ContentArea", safeArea);
     content->Transform().SetSizeDelta({0, -SceneLayout::BannerStripHeight});
     content->Transform().SetAnchoredPosition({0, SceneLayout::BannerStripHeight / 2});
+    content->AddComponent<ContentAreaFitter>();
     screens.contentAreas[name] = content;
     M* menu = root->AddComponent<M>();
     menu->showBackButton = corners.back;

@@ -23,6 +23,7 @@
 #include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
+#include "scene/ContentAreaFitter.h"
 #include "scene/LevelSprites.h"
 #include "maps/MapReferences.h"
 #include "scene/MenuScreens.h"
@@ -266,7 +267,10 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     Object* shade = SceneLayout::Stretched("m3_MoreInfo_Shade", scene.moreInfoRoot);
     SceneLayout::AddImage(shade, nullptr, {0, 0, 0, 0.35f})->SetRaycastTarget(true);
 
-    Object* info = SceneLayout::Anchored("m3_RegionInfo", scene.moreInfoRoot, {0.5f, 0.5f}, {1070, CardHeight}, {0, -10});
+    // The card keeps the menus' proportions on short screens, like their content areas.
+    Object* area = SceneLayout::Stretched("m3_MoreInfo_Area", scene.moreInfoRoot);
+    area->AddComponent<ContentAreaFitter>();
+    Object* info = SceneLayout::Anchored("m3_RegionInfo", area, {0.5f, 0.5f}, {1070, CardHeight}, {0, -10 - SceneLayout::BannerStripHeight / 2});
     SlicedPanel(info, GameColor::Inactive, 44)->SetRaycastTarget(true);
     r.regionInfo = info;
     r.infoRect = info;
@@ -379,7 +383,9 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     SceneLayout::AddImage(catcher, nullptr, {0, 0, 0, 0.001f})->SetRaycastTarget(true);
     r.imageEnlargeCancelButton = catcher->AddComponent<ui::Button>();
     r.imageEnlargeCancelButton->SetTransition(ui::SelectableTransition::None);
-    Object* frame = SceneLayout::Anchored("m3_ImageEnlarge", scene.imageEnlargeRoot, {0.5f, 0.5f}, {960, 760}, {0, 0});
+    Object* frameArea = SceneLayout::Stretched("m3_ImageEnlarge_Area", scene.imageEnlargeRoot);
+    frameArea->AddComponent<ContentAreaFitter>();
+    Object* frame = SceneLayout::Anchored("m3_ImageEnlarge", frameArea, {0.5f, 0.5f}, {960, 760}, {0, -SceneLayout::BannerStripHeight / 2});
     // Pale grey, so that white flags keep their edges.
     SlicedPanel(frame, BoxFill, 40);
     Object* frameContents = SceneLayout::Anchored("m3_ImageEnlarge_Contents", frame, {0.5f, 0.5f}, {0, 0});

@@ -14,6 +14,7 @@
 #include "menus/MenuButton.h"
 #include "quiz/LocationQuiz.h"
 #include "scene/MultipleChoiceScene.h"
+#include "scene/ContentAreaFitter.h"
 #include "scene/SafeAreaFitter.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
@@ -66,6 +67,7 @@ LocationQuizScene LocationQuizScene::Build() {
     Object* content = SceneLayout::Stretched("q_Locations_ContentArea", safeArea);
     content->Transform().SetSizeDelta({0, -SceneLayout::BannerStripHeight});
     content->Transform().SetAnchoredPosition({0, SceneLayout::BannerStripHeight / 2});
+    content->AddComponent<ContentAreaFitter>();
 
     LocationQuiz::SceneReferences r;
 

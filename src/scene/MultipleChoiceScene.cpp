@@ -22,6 +22,7 @@
 #include "quiz/MultipleChoiceOption.h"
 #include "quiz/MultipleChoiceQuiz.h"
 #include "quiz/Question.h"
+#include "scene/ContentAreaFitter.h"
 #include "scene/SafeAreaFitter.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
@@ -234,6 +235,7 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     Object* content = SceneLayout::Stretched("q_MC_ContentArea", safeArea);
     content->Transform().SetSizeDelta({0, -SceneLayout::BannerStripHeight});
     content->Transform().SetAnchoredPosition({0, SceneLayout::BannerStripHeight / 2});
+    content->AddComponent<ContentAreaFitter>();
 
     MultipleChoiceQuiz::SceneReferences r;
     r.outlinedPrimaryTextMaterial = SceneLayout::BoldOutlineMaterial;

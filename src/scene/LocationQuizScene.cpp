@@ -73,6 +73,12 @@ LocationQuizScene LocationQuizScene::Build() {
 
     // The map area is the maps' frame when the maps made one; otherwise the screen makes its own.
     MapReferences& maps = MapReferences::Instance();
+    // Finger movements become layout units through the right edge of a reference-wide strip at
+    // the content area's left: at the screen's edge on a phone, nearer the middle where the
+    // content area is drawn smaller.
+    Object* scaler = SceneLayout::Anchored("q_Locations_ContentAreaScaler", content, {0, 0.5f}, {1125, 10});
+    scaler->Transform().SetPivot({0, 0.5f});
+    maps.contentAreaScaler = scaler;
     Object* mask = maps.mapMask;
     if (!mask) {
         mask = Rect("q_Locations_MapMask", content, {1120, 658}, {0, 180});

@@ -47,6 +47,32 @@ inline void Finish(SDL_Renderer* sdl) {
     SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
 }
 
+// A mesh's picture as an SDL texture, uploaded on first use and kept in the cache by sprite id.
+inline SDL_Texture* UploadedTexture(SDL_Renderer* sdl, std::unordered_map<std::uint64_t, SDL_Texture*>& cache,
+                                    const engine::Mesh& mesh) {
+    const engine::Sprite* sprite = mesh.texture.sprite;
+    if (!sprite) return nullptr;
+    SDL_Texture*& t = cache[sprite->Id()];
+    if (!t) {
+        t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
+    }
+    return t;
+}
+
+// A mesh's vertices in pixels, y downwards, as SDL_RenderGeometry takes them.
+inline std::vector<SDL_Vertex> SdlVertices(const engine::Mesh& mesh, float unitScale, int height) {
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const engine::Vertex& v : mesh.vertices)
+        vertices.push_back({{v.position.x * unitScale, float(height) - v.position.y * unitScale},
+                            {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
+                            {v.uv.x, v.uv.y}});
+    return vertices;
+}
+
 // The same triangles as the engine draws, uploaded once, drawn straight through SDL, through the
 // same clip rectangle when the engine clips.
 class BareLoop {
@@ -56,20 +82,8 @@ public:
         : _sdl(sdl), _clip(clip) {
         for (const engine::Mesh& mesh : meshes) {
             Batch batch{nullptr, {}, mesh.indices};
-            if (const engine::Sprite* sprite = mesh.texture.sprite) {
-                SDL_Texture*& t = _textures[sprite->Id()];
-                if (!t) {
-                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
-                }
-                batch.texture = t;
-            }
-            for (const engine::Vertex& v : mesh.vertices)
-                batch.vertices.push_back({{v.position.x * unitScale, height - v.position.y * unitScale},
-                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                          {v.uv.x, v.uv.y}});
+            batch.texture = UploadedTexture(sdl, _textures, mesh);
+            batch.vertices = SdlVertices(mesh, unitScale, height);
             _batches.push_back(std::move(batch));
         }
     }

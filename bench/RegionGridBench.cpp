@@ -126,20 +126,8 @@ public:
             const Mesh& mesh = recorded.meshes[m];
             float scale = recorded.scales[m];
             Batch batch{nullptr, {}, mesh.indices, recorded.clips[m]};
-            if (const Sprite* sprite = mesh.texture.sprite) {
-                SDL_Texture*& t = _textures[sprite->Id()];
-                if (!t) {
-                    t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height());
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-                    SDL_UpdateTexture(t, nullptr, sprite->Pixels().data(), sprite->Width() * 4);
-                }
-                batch.texture = t;
-            }
-            for (const Vertex& v : mesh.vertices)
-                batch.vertices.push_back({{v.position.x * scale, Height - v.position.y * scale},
-                                          {Uint8(v.color.r * 255), Uint8(v.color.g * 255), Uint8(v.color.b * 255), Uint8(v.color.a * 255)},
-                                          {v.uv.x, v.uv.y}});
+            batch.texture = bench::UploadedTexture(sdl, _textures, mesh);
+            batch.vertices = bench::SdlVertices(mesh, scale, Height);
             _batches.push_back(std::move(batch));
         }
     }

@@ -568,7 +568,6 @@ void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedR
     }
     if (_panel.regionInfoCode) _panel.regionInfoCode->SetText(Utilities::ChangeBracketedTextToGrey(region->Code(), false, false));
     if (_panel.regionInfoFlag) _panel.regionInfoFlag->SetOverrideSprite(region->flag.image);
-    ::RegionsGenerator* loader = ::RegionsGenerator::Instance;
     if (_panel.regionInfoShield && ::RegionsGenerator::containsShields) _panel.regionInfoShield->SetOverrideSprite(region->shield.image);
     if (::RegionsGenerator::containsFlowers && region->officialFlower) {
         if (_panel.regionInfoFlowerName) _panel.regionInfoFlowerName->SetText(region->officialFlower->name ? region->officialFlower->name->GetString() : "");
@@ -581,7 +580,6 @@ void SelectRegionsMenu::UpdateMoreInfoData(Region* region, RegionBlock* clickedR
     float x = ::RegionsGenerator::containsShields ? 40.f : 10.f;
     PlaceRect(ObjectOf(_panel.regionInfoName), {x, 775, 0});
     PlaceRect(ObjectOf(_panel.regionInfoKind), {x, 690, 0});
-    (void)loader;
     if (_panel.regionInfoCapital) _panel.regionInfoCapital->SetText(region->capital.name ? region->capital.name->GetString() : std::string());
     if (_panel.regionInfoLargestCity) _panel.regionInfoLargestCity->SetText(region->largestCity.name ? region->largestCity.name->GetString() : std::string());
 }

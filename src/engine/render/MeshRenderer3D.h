@@ -1,0 +1,34 @@
+// Draws a Mesh3D for the cameras: each vertex takes its colour from the palette by its number,
+// multiplied by color and then blended towards overlay by overlay's alpha (a dimming veil).
+// Triangles that turn their back to the camera are not drawn.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct Mesh3D;
+
+using Palette = std::array<Color, 256>;
+
+class MeshRenderer3D : public Cloneable<MeshRenderer3D, Component> {
+public:
+    std::shared_ptr<const Mesh3D> mesh;
+    std::shared_ptr<const Palette> palette;  // null: every vertex is white
+    Color color = Color::White();
+    Color overlay = Color::Clear();
+    bool cullBackFaces = true;
+    int sortingOrder = 0;  // lower draws first
+
+    static const std::vector<MeshRenderer3D*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -33,6 +33,12 @@ public:
     float farClip = 100;
     Color backgroundColor = Color::Clear();  // cleared to before drawing into a target texture
 
+    // A camera with a target texture draws into it only when asked to since its last drawing
+    // (what it sees changed), or every drawn frame when renderContinuously is set.
+    bool renderContinuously = false;
+    void SetNeedsRender() { _needsRender = true; }
+    bool NeedsRender() const { return _needsRender || renderContinuously; }
+
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
 
@@ -45,8 +51,9 @@ public:
     // units, under the renderer's current clip, with every colour's alpha multiplied by alpha.
     void Render(Renderer& renderer, Rect worldRect, float alpha = 1) const;
 
-    // Every enabled camera of an active object that has a target texture draws into it.
-    static void RenderTargets(Renderer& renderer);
+    // Every enabled camera of an active object that has a target texture and needs to draw
+    // draws into it; true when any did.
+    static bool RenderTargets(Renderer& renderer);
     static const std::vector<Camera*>& All();
 
 protected:
@@ -55,6 +62,7 @@ protected:
 
 private:
     std::shared_ptr<RenderTexture> _target;
+    mutable bool _needsRender = true;
 };
 
 }  // namespace engine

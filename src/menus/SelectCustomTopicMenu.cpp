@@ -173,6 +173,9 @@ void SelectCustomTopicMenu::UpdateHighScore(const std::string& qType, const std:
 }
 
 void SelectCustomTopicMenu::ClickContinue() {
+    // A tap while a change runs is refused; it must not touch the flag of the change that runs,
+    // whose transition reads it only after the button has faded.
+    if (!MenuController()->CanClick()) return;
     _clickedContinue = true;
     if (!MenuController()->ChangeCurrentMenu(MenuController()->SelectRegionsMenu(), _continueButton, false)) _clickedContinue = false;
 }

@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "core/GameTranslations.h"
 #include "core/Language.h"
+#include "engine/Log.h"
 #include "core/Region.h"
 #include "core/RegionGroup.h"
 #include "core/RegionType.h"
@@ -404,10 +405,14 @@ std::unique_ptr<CustomLevel> SelectRegionsMenu::GenerateCustomLevel() const {
 }
 
 void SelectRegionsMenu::ClickStart() {
-    if (_isShowingMoreInfo) return;
+    if (_isShowingMoreInfo || !MenuController()->CanClick()) return;
     const CustomRegionGroupMenuOption* page = CurrentRegionGroupMenuOption();
+    QuizSettings& settings = GameController::Instance->QuizSettings();
+    if (!settings.QuestionTopic || !settings.AnswerTopic) {
+        engine::Log::Error("A custom quiz cannot start without its question and answer topics");
+        return;
+    }
     if (page && page->NumberOfQuestions() > 0) {
-        QuizSettings& settings = GameController::Instance->QuizSettings();
         _customLevel = GenerateCustomLevel();
         if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(_customLevel.get());
         settings.RegionGroup = page->RegionGroup();

@@ -1,12 +1,16 @@
 #include "quiz/Quiz.h"
 
+#include <algorithm>
+
 #include "core/GameController.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "menus/EndMenu.h"
 #include "menus/MenuController.h"
 #include "menus/QuizMenu.h"
+#include "menus/StartMenu.h"
 #include "quiz/AnswerHistory.h"
 #include "quiz/AudioController.h"
 #include "quiz/Question.h"
@@ -54,6 +58,19 @@ engine::Routine Quiz::QuizFlow(Quiz* quiz) {
     quiz->_score = ::Score(0, 0, 0);
     quiz->AllowClicks(false);
     quiz->_questions = quiz->_selectedLevel ? quiz->_selectedLevel->GenerateQuestions() : QuestionList{};
+    MenuController* menus = MenuController::Instance;
+    bool complete = std::all_of(quiz->_questions.begin(), quiz->_questions.end(),
+                                [](const auto& question) { return question && question->Topic() && question->OptionTopic(); });
+    if (!complete) {
+        // A quiz without its topics has nothing to ask: back to the start rather than a blank screen.
+        engine::Log::Error("The quiz has questions without a question or answer topic; it does not start");
+        quiz->_questions.clear();
+        if (menus) {
+            menus->SetCanClick(true);
+            menus->ChangeCurrentMenu(menus->StartMenu(), nullptr, false);
+        }
+        co_return;
+    }
 
     for (std::size_t i = 0; i < quiz->_questions.size(); ++i) {
         std::shared_ptr<::Question> question = quiz->_questions[i];
@@ -71,7 +88,6 @@ engine::Routine Quiz::QuizFlow(Quiz* quiz) {
         co_await quiz->DisplayAnswer(*question);
     }
 
-    MenuController* menus = MenuController::Instance;
     if (menus && menus->QuizMenu()) quiz->_score.SetTime(menus->QuizMenu()->Time());
     co_await engine::WaitSeconds{quiz->EndDelay()};
 

@@ -52,7 +52,14 @@ struct NodeReader {
         return true;
     }
 
-    bool Read(const json& node, const std::string& parentPath, MapTemplateNode& out) {
+    // Deeper trees are refused: no map needs them, and the reader and the scene recurse per level.
+    static constexpr int MaxDepth = 32;
+
+    bool Read(const json& node, const std::string& parentPath, MapTemplateNode& out, int depth = 1) {
+        if (depth > MaxDepth) {
+            Fault(parentPath, "the tree is nested deeper than " + std::to_string(MaxDepth) + " levels");
+            return false;
+        }
         if (!node.is_object()) {
             Fault(parentPath, "a node must be an object");
             return false;
@@ -145,7 +152,8 @@ struct NodeReader {
             }
             for (const auto& child : *it) {
                 out.children.emplace_back();
-                ok &= Read(child, path, out.children.back());
+                ok &= Read(child, path, out.children.back(), depth + 1);
+                if (depth + 1 > MaxDepth) break;
             }
         }
         return ok;

@@ -56,4 +56,20 @@ TEST(MapTemplateTest, ADamagedTemplateReportsEveryFaultAtOnce) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(MapTemplateTest, ATreeNestedTooDeeplyIsAContentErrorNotACrash) {
+    auto folder = std::filesystem::temp_directory_path() / ("geoquiz-map-deep-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string nested;
+    constexpr int Depth = 20000;
+    for (int i = 0; i < Depth; ++i) nested += R"({"name": "N", "x": 0, "y": 0, "width": 1, "height": 1, "children": [)";
+    nested += R"({"name": "Leaf", "x": 0, "y": 0, "width": 1, "height": 1})";
+    for (int i = 0; i < Depth; ++i) nested += "]}";
+    std::ofstream(folder / "map.json") << R"({"format": 1, "name": "Map_Deep", "pixelsPerUnit": 1, "size": [1, 1],
+      "parents": {"backgroundGrey": "N", "borderLines": "N", "otherAlphaClip": null}, "root": )" << nested << "}";
+    ContentErrors errors;
+    EXPECT_EQ(MapTemplate::Read(folder, errors), nullptr);
+    EXPECT_NE(errors.Report().find("nested deeper than 32 levels"), std::string::npos) << errors.Report();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -17,7 +19,9 @@ namespace {
 constexpr const char* CreateTable =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
 
-enum class Outcome { Ready, Damaged, Busy };
+// Damaged: SQLite says the file is not a sound store, so it is set aside. Busy: another program
+// holds it. Unwritable: it cannot be written now (a full disk, a read-only folder, no journal).
+enum class Outcome { Ready, Damaged, Busy, Unwritable };
 
 struct OpenAttempt {
     Outcome outcome = Outcome::Ready;
@@ -44,7 +48,10 @@ int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
 
 OpenAttempt Fail(sqlite3* db, int code) {
     OpenAttempt attempt;
-    attempt.outcome = IsBusy(code) ? Outcome::Busy : Outcome::Damaged;
+    int primary = code & 0xff;
+    attempt.outcome = IsBusy(code)                                          ? Outcome::Busy
+                      : primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged
+                                                                              : Outcome::Unwritable;
     attempt.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     return attempt;
 }
@@ -133,6 +140,49 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 
 const char* Text(std::string_view text) { return text.data() ? text.data() : ""; }
 
+// Copies the rows of a store that cannot be written into the in-memory database db; false when the
+// file cannot even be read.
+bool CopyReadOnly(const std::filesystem::path& file, sqlite3* db, std::string& reason) {
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(source, "SELECT 1 FROM preferences LIMIT 1", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // Without its shared-memory file a journalled store cannot even be read normally; read the
+        // main file as it lies (changes still in the journal stay there for a later run).
+        sqlite3_close(source);
+        source = nullptr;
+        std::string uri = "file:";
+        for (unsigned char c : file.string()) {
+            if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+                uri += static_cast<char>(c);
+            } else {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+                uri += escaped;
+            }
+        }
+        uri += "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(source, "SELECT key, type, value FROM preferences", -1, &rows, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        for (int column = 0; column < 3; ++column) sqlite3_bind_value(insert, column + 1, sqlite3_column_value(rows, column));
+        rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+        sqlite3_reset(insert);
+    }
+    bool copied = rc == SQLITE_DONE;
+    if (!copied) reason = source ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
+    sqlite3_finalize(rows);
+    sqlite3_finalize(insert);
+    sqlite3_close(source);
+    if (!copied) sqlite3_exec(db, "DELETE FROM preferences", nullptr, nullptr, nullptr);
+    return copied;
+}
+
 int ClampToInt(double value, int fallback) {
     if (std::isnan(value)) return fallback;
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -203,11 +253,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std
     OpenAttempt attempt = TryOpen(file, db);
     if (attempt.outcome == Outcome::Ready) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, file));
 
-    if (attempt.outcome == Outcome::Busy) {
-        // Another program holds the file: it is not damaged, so it stays where it is.
-        engine::Log::Error("Preference store " + file.string() + " is locked by another program (" + attempt.reason +
-                           "); settings of this run are kept in memory only.");
-        return OpenInMemory();
+    if (attempt.outcome == Outcome::Busy || attempt.outcome == Outcome::Unwritable) {
+        // Not damaged, so it stays where it is: the run shows what it holds and saves nothing.
+        std::string why = attempt.outcome == Outcome::Busy ? "is locked by another program" : "cannot be written";
+        std::unique_ptr<SqlitePreferenceStore> store = OpenInMemory();
+        std::string reason;
+        if (std::filesystem::exists(file, error) && CopyReadOnly(file, store->_db, reason)) {
+            engine::Log::Error("Preference store " + file.string() + " " + why + " (" + attempt.reason +
+                               "); progress is shown, but nothing of this run will be saved.");
+        } else {
+            engine::Log::Error("Preference store " + file.string() + " " + why + " (" + attempt.reason +
+                               "); settings of this run are kept in memory only.");
+        }
+        return store;
     }
 
     std::filesystem::path aside = std::filesystem::exists(file, error) ? MoveAside(file) : std::filesystem::path{};

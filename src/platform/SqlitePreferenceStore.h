@@ -1,6 +1,8 @@
 // The preference store kept in one SQLite file: a single table of key, type and value, in WAL
-// mode with full synchronisation, so a write is on disk when the call returns. A file that
-// cannot be read as such a store is moved aside and a fresh one started, so opening never fails.
+// mode with full synchronisation, so a write is on disk when the call returns. A file that SQLite
+// finds damaged is moved aside and a fresh one started; one that is sound but cannot be written
+// now (a full disk, a read-only folder, a lock) stays where it is and the run works on a copy in
+// memory, so opening never fails and never loses progress.
 //
 // Reading a key of another type converts: an int key read as float gives its value, a float key
 // read as int gives the value truncated towards zero (clamped to the int range), a number read as

@@ -274,6 +274,24 @@ TEST_F(PreferenceStoreTest, AFileLockedByAnotherProgramIsLeftAloneAndTheRunUsesM
     EXPECT_EQ(store->GetInt("levelLimit"), 7);
 }
 
+// Its shared-memory file cannot be made, as on a full disk: the store is sound, so it stays, and
+// the run shows its progress from a copy.
+TEST_F(PreferenceStoreTest, ASoundStoreThatCannotBeWrittenIsKeptAndShown) {
+    { PreferenceStore::Open(file)->SetInt("levelLimit", 7); }
+    std::filesystem::create_symlink(directory / "no-such-folder" / "shm", file.string() + "-shm");
+
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("levelLimit"), 7);
+    store->SetInt("levelLimit", 8);
+    EXPECT_TRUE(SetAside(directory.Path()).empty());
+    ASSERT_EQ(errors.Messages().size(), 1u);
+    EXPECT_NE(errors.Messages()[0].find("nothing of this run will be saved"), std::string::npos) << errors.Messages()[0];
+
+    store.reset();
+    std::filesystem::remove(file.string() + "-shm");
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("levelLimit"), 7);
+}
+
 TEST_F(PreferenceStoreTest, AStaleJournalOfADamagedFileIsNotReplayedIntoTheFreshStore) {
     FillStore(file);
     WriteFile(file.string() + "-wal", std::string(5000, '\x37'));

@@ -6,6 +6,7 @@
 // graphic that shows it, into that graphic's rectangle.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct Ray {
     Vector3 direction;  // unit length
 };
 
-// The nearest distance along the ray at which it enters the sphere; false when it misses it or
-// the sphere lies behind the origin.
+// The nearest distance along the ray at which it enters the sphere; false when it misses it, the
+// sphere lies behind the origin or the origin lies inside it.
 bool IntersectRaySphere(const Ray& ray, Vector3 centre, float radius, float& distance);
 
 class Camera : public Cloneable<Camera, Component> {
@@ -32,6 +33,7 @@ public:
     float nearClip = 0.05f;
     float farClip = 100;
     Color backgroundColor = Color::Clear();  // cleared to before drawing into a target texture
+    std::uint32_t cullingMask = 0xffffffff;   // bit n: draws the renderers of layer n
 
     // A camera with a target texture draws into it only when asked to since its last drawing
     // (what it sees changed), or every drawn frame when renderContinuously is set.
@@ -40,7 +42,10 @@ public:
     bool NeedsRender() const { return _needsRender || renderContinuously; }
 
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target) {
+        _target = std::move(target);
+        _needsRender = true;
+    }
 
     // Viewport points: (0, 0) bottom-left to (1, 1) top-right of what the camera draws into, of
     // the given width / height ratio. z of the result is the distance along the camera's forward.
@@ -54,7 +59,12 @@ public:
     // Every enabled camera of an active object that has a target texture and needs to draw
     // draws into it; true when any did.
     static bool RenderTargets(Renderer& renderer);
+    // Whether a camera with a target texture was asked to draw since it last drew, so a frame
+    // already drawn is out of date.
+    static bool AnyTargetWaiting();
     static const std::vector<Camera*>& All();
+
+    ~Camera() override;
 
 protected:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
@@ -147,6 +148,8 @@ void Display::Draw(bool present) {
     SyncScreen();
     SdlRenderer& renderer = *_state->renderer;
     renderer.ReleaseUnused();
+    // Cameras draw their textures first, so the canvases show this frame's pictures.
+    Camera::RenderTargets(renderer);
     renderer.Clear(_state->options.background);
     CanvasDrawer::DrawAll(renderer);
     _state->drawnFrame = Time::FrameCount();
@@ -162,7 +165,8 @@ void Display::Draw(bool present) {
 void Display::DrawFrame() { Draw(!_state->headless); }
 
 std::vector<std::uint8_t> Display::ReadPixels() {
-    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount()) Draw(false);
+    // A camera asked to draw again since the frame was drawn changes what it shows.
+    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount() || Camera::AnyTargetWaiting()) Draw(false);
     int w = Screen::Width(), h = Screen::Height();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(_state->sdlRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
@@ -173,7 +177,7 @@ std::vector<std::uint8_t> Display::ReadPixels() {
 }
 
 Color Display::PixelAt(int x, int y) {
-    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount()) Draw(false);
+    if (!_state->frameValid || _state->drawnFrame != Time::FrameCount() || Camera::AnyTargetWaiting()) Draw(false);
     SDL_Rect one{x, y, 1, 1};
     std::uint8_t p[4] = {0, 0, 0, 0};
     if (SDL_RenderReadPixels(_state->sdlRenderer, &one, SDL_PIXELFORMAT_ABGR8888, p, 4) != 0) return Color::Clear();
@@ -196,6 +200,7 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) {
 
 void Display::DrawInto(RenderTexture& target, const Object& root, Rect worldArea, Color clear) {
     SdlRenderer& renderer = *_state->renderer;
+    Camera::RenderTargets(renderer);  // the sub-tree may show a camera's texture
     float previousScale = renderer.UnitScale();
     renderer.BeginTarget(target);
     renderer.SetUnitScale(target.Width() / std::max(1e-3f, worldArea.width));

@@ -1,6 +1,8 @@
 // Triangles in 3D for the camera to project: positions, counter-clockwise triangles seen from
 // the front, and per vertex a number that picks the vertex's colour from the renderer's palette
 // when it is drawn (so recolouring many vertices is one palette write). Shared, never copied.
+// Counter-clockwise means as a camera shows the triangle (x right, y up); the frame is
+// left-handed, so cross(b - a, c - a) of a front face points away from the viewer.
 #pragma once
 
 #include <cstdint>

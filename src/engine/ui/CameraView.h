@@ -16,6 +16,7 @@ public:
     bool WorldPointToRay(Vector2 worldPoint, Ray& ray) const;
 
     void Draw(Renderer& renderer) override;
+    void RemapReferences(const CloneMap& map) override;
 };
 
 }  // namespace engine::ui

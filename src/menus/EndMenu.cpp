@@ -88,6 +88,8 @@ void EndMenu::HandleHide() {
 }
 
 void EndMenu::InitializeEndData() {
+    // The high scores, the level unlock and the games-played count of one run are stored together.
+    platform::PreferenceStore::Transaction results(platform::PreferenceStore::Current());
     Quiz* quiz = Quiz::Selected();
     QuizSettings& settings = GameController()->QuizSettings();
     LevelSeries* series = settings.LevelSeries();

@@ -45,6 +45,23 @@ public:
         std::string value;
     };
     virtual std::vector<Entry> AllEntries() const = 0;
+
+    // Writes made while a Transaction lives reach the disk together when the outermost one ends,
+    // or none of them when the program dies before: results that belong together stay together.
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store) : _store(store) { _store.Begin(); }
+        ~Transaction() { _store.Commit(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PreferenceStore& _store;
+    };
+
+protected:
+    virtual void Begin() {}
+    virtual void Commit() {}
 };
 
 }  // namespace platform

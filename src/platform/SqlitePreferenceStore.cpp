@@ -400,6 +400,21 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
     Write(_statements->set, key, "store");
 }
 
+void SqlitePreferenceStore::Begin() {
+    if (_transactionDepth++ > 0) return;
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        engine::Log::Error(std::string("Could not begin writing preferences together: ") + sqlite3_errmsg(_db));
+}
+
+void SqlitePreferenceStore::Commit() {
+    if (_transactionDepth == 0 || --_transactionDepth > 0) return;
+    if (sqlite3_get_autocommit(_db)) return;
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::Log::Error(std::string("Could not store preferences written together: ") + sqlite3_errmsg(_db));
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(_statements->remove, key, "delete"); }
 
 void SqlitePreferenceStore::DeleteAll() { Write(_statements->removeAll, "(all)", "delete"); }

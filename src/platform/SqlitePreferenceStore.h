@@ -45,6 +45,10 @@ public:
     // Where the store lives; empty for a store in memory (also after falling back to memory).
     const std::filesystem::path& File() const { return _file; }
 
+protected:
+    void Begin() override;
+    void Commit() override;
+
 private:
     struct Statements;
     SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
@@ -56,6 +60,7 @@ private:
     sqlite3* _db;
     std::filesystem::path _file;
     std::unique_ptr<Statements> _statements;
+    int _transactionDepth = 0;
 };
 
 }  // namespace platform

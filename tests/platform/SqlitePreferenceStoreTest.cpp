@@ -292,6 +292,36 @@ TEST_F(PreferenceStoreTest, ASoundStoreThatCannotBeWrittenIsKeptAndShown) {
     EXPECT_EQ(PreferenceStore::Open(file)->GetInt("levelLimit"), 7);
 }
 
+int CommittedInt(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+    int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PreferenceStoreTest, WritesOfATransactionReachTheFileTogetherWhenTheOutermostEnds) {
+    auto store = PreferenceStore::Open(file);
+    {
+        PreferenceStore::Transaction outer(*store);
+        store->SetInt("highScore", 9);
+        {
+            PreferenceStore::Transaction inner(*store);
+            store->SetInt("gamesPlayed", 3);
+        }
+        EXPECT_EQ(store->GetInt("gamesPlayed"), 3);
+        EXPECT_EQ(CommittedInt(file, "highScore"), -1);
+        EXPECT_EQ(CommittedInt(file, "gamesPlayed"), -1);
+    }
+    EXPECT_EQ(CommittedInt(file, "highScore"), 9);
+    EXPECT_EQ(CommittedInt(file, "gamesPlayed"), 3);
+    EXPECT_TRUE(errors.Messages().empty());
+}
+
 TEST_F(PreferenceStoreTest, AStaleJournalOfADamagedFileIsNotReplayedIntoTheFreshStore) {
     FillStore(file);
     WriteFile(file.string() + "-wal", std::string(5000, '\x37'));

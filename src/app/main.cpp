@@ -57,12 +57,11 @@ int main(int argc, char** argv) {
     }
     if (!options.checkEdition.empty()) return CheckEdition(options.checkEdition, std::cout);
 
-    // A window or an endless headless run ends its frame loop cleanly on Ctrl-C; a script keeps
-    // the default, which stops it at once.
-    if (options.script.empty()) {
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
-    }
+    // Ctrl-C and a termination request end every mode at the next frame, with the store closed
+    // cleanly. Installed before SDL starts, so SDL keeps them rather than turning them into
+    // quit events that a script would never read.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
 
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
     device.ReadSystem();
@@ -138,6 +137,7 @@ int main(int argc, char** argv) {
         host.stepFrame = runFrame;
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
         host.preferences = &preferences;
+        host.interrupted = [] { return g_interrupted.load(); };
         engine::ScenarioDriver driver(host);
         exitCode = driver.RunFile(options.script, std::cerr);
     } else {

@@ -176,7 +176,12 @@ int ScenarioDriver::Run(const ScenarioScript& script, std::ostream& out) {
     }
     for (const ScenarioStep& step : script.steps) {
         std::string failure;
-        if (!Perform(step, failure)) {
+        bool performed = Perform(step, failure);
+        if (_interrupted) {
+            out << script.file << ':' << step.line << ": interrupted\n";
+            return InterruptedExitCode;
+        }
+        if (!performed) {
             out << script.file << ':' << step.line << ": " << failure << '\n';
             return 1;
         }
@@ -185,7 +190,11 @@ int ScenarioDriver::Run(const ScenarioScript& script, std::ostream& out) {
 }
 
 void ScenarioDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !_interrupted; ++i) {
+        if (_host.interrupted && _host.interrupted()) {
+            _interrupted = true;
+            break;
+        }
         if (_host.stepFrame) _host.stepFrame();
         ++_frames;
     }

@@ -30,11 +30,15 @@ struct ScenarioHost {
     std::function<bool(const std::filesystem::path&)> screenshot;
     // The player's stored settings; null when there is no store.
     ScenarioPreferences* preferences = nullptr;
+    // True once the program was asked to stop (a signal): the script ends at the next frame.
+    std::function<bool()> interrupted;
 };
 
 class ScenarioDriver {
 public:
     static constexpr float FrameSeconds = 1.f / 30.f;
+    // What Run returns when the host asked to stop part-way.
+    static constexpr int InterruptedExitCode = 130;
 
     // A handler returns false after writing into failure what it expected and what it saw,
     // as "<expected>; seen: <seen>".
@@ -72,6 +76,7 @@ private:
 
     ScenarioHost _host;
     int _frames = 0;
+    bool _interrupted = false;
 };
 
 }  // namespace engine

@@ -109,6 +109,15 @@ TEST_F(ScenarioDriverTest, AFailingExpectationNamesFileLineWhatWasExpectedAndWha
     EXPECT_EQ(Run("expect-text Geography\n"), 1);
 }
 
+TEST_F(ScenarioDriverTest, AStopRequestEndsTheScriptAtTheNextFrame) {
+    std::int64_t before = Time::FrameCount();
+    host.interrupted = [&] { return Time::FrameCount() - before >= 5; };
+    EXPECT_EQ(Run("wait 600\ntap PlayButton\n"), ScenarioDriver::InterruptedExitCode);
+    EXPECT_EQ(output.str(), "menu.txt:1: interrupted\n");
+    EXPECT_EQ(Time::FrameCount() - before, 5);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScenarioDriverTest, MenusComeFromTheProviderAndUntilMenuGivesUpAfterItsTime) {
     EXPECT_EQ(Run("expect-menu StartMenu\n"), 1);
     EXPECT_EQ(output.str(), "menu.txt:1: menu StartMenu; seen: none\n");

@@ -139,6 +139,66 @@ void Edition::CheckSprites(const fs::path& folder, ContentErrors& errors) {
         if (!engine::Sprite::FromFile(entry.path)->IsReadable()) errors.Add("sprites/" + entry.fileName, -1, -1, "not a PNG picture");
 }
 
+namespace {
+
+// Rows longer than this hold no name, city or sentence the game shows; the limit keeps a damaged
+// or hostile file from costing the text layout gigabytes.
+constexpr std::size_t MaxRowBytes = 16 * 1024;
+
+// Length of the UTF-8 sequence that starts text[i], or 0 when it is not a valid one.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    unsigned char second = byte(i + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;  // overlong forms, surrogates, beyond U+10FFFF
+    return length;
+}
+
+// Faults of the bytes themselves, one per row at most: NUL bytes, invalid UTF-8, overlong rows.
+bool CheckTextBytes(const std::string& file, std::string_view text, bool limitRows, ContentErrors& errors) {
+    bool sound = true;
+    int row = 0;
+    std::size_t rowStart = 0;
+    bool rowFaulted = false;
+    auto fault = [&](const std::string& message) {
+        if (!rowFaulted) errors.Add(file, row, -1, message);
+        rowFaulted = true;
+        sound = false;
+    };
+    for (std::size_t i = 0; i <= text.size();) {
+        if (i == text.size() || text[i] == '\n') {
+            if (limitRows && i - rowStart > MaxRowBytes)
+                fault("the row is " + std::to_string(i - rowStart) + " bytes long; rows hold at most " + std::to_string(MaxRowBytes));
+            ++row;
+            rowStart = ++i;
+            rowFaulted = false;
+            continue;
+        }
+        if (text[i] == '\0') {
+            fault("holds a NUL byte at byte " + std::to_string(i - rowStart));
+            ++i;
+            continue;
+        }
+        std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            fault("is not UTF-8 at byte " + std::to_string(i - rowStart));
+            ++i;
+            continue;
+        }
+        i += length;
+    }
+    return sound;
+}
+
+}  // namespace
+
 Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
     Edition edition;
     edition.folder = folder;
@@ -157,6 +217,7 @@ Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
             errors.Add(relative, -1, -1, "unreadable");
             continue;
         }
+        if (!CheckTextBytes(relative, asset.text, !entry.HasExtension(".json"), errors)) continue;
         if (asset.name == "GenericStrings") {
             edition.genericStrings = std::move(asset);
             continue;

@@ -128,6 +128,11 @@ TextLayout TextLayout::Build(const std::vector<TextPiece>& pieces, const TextLay
                     std::size_t offset = visible.size();
                     visible += run;
                     std::vector<ShapedGlyph> shaped = runFont->Shape(run, 1);
+                    // A glyph's text ends where the next larger cluster begins, in either direction.
+                    std::vector<std::size_t> clusterStarts;
+                    clusterStarts.reserve(shaped.size());
+                    for (const ShapedGlyph& glyph : shaped) clusterStarts.push_back(glyph.cluster);
+                    std::sort(clusterStarts.begin(), clusterStarts.end());
                     for (std::size_t g = 0; g < shaped.size(); ++g) {
                         Atom atom = base;
                         atom.font = runFont;
@@ -135,9 +140,8 @@ TextLayout TextLayout::Build(const std::vector<TextPiece>& pieces, const TextLay
                         atom.unitAdvance = shaped[g].advance;
                         atom.unitOffset = shaped[g].offset;
                         std::size_t cluster = shaped[g].cluster;
-                        std::size_t end = run.size();
-                        for (std::size_t h = 0; h < shaped.size(); ++h)
-                            if (shaped[h].cluster > cluster && shaped[h].cluster < end) end = shaped[h].cluster;
+                        auto next = std::upper_bound(clusterStarts.begin(), clusterStarts.end(), cluster);
+                        std::size_t end = next != clusterStarts.end() && *next < run.size() ? *next : run.size();
                         std::size_t at = cluster;
                         atom.whitespace = IsWhitespace(NextCodepoint(run, at));
                         prepared.atoms.push_back(atom);

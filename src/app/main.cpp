@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/StorePreferences.h"
+#include "core/ContentError.h"
+#include "core/Edition.h"
 #include "core/EditionChecker.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -18,6 +20,7 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/Display.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "menus/MenuController.h"
 #include "platform/DataDirectory.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
@@ -63,6 +66,15 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // An edition that is not there or cannot be read is said in one message, before any window.
+    std::filesystem::path editionFolder = options.edition.empty() ? DefaultEdition() : options.edition;
+    ContentErrors editionErrors;
+    Edition edition = Edition::Read(editionFolder, editionErrors);
+    if (!editionErrors.Empty()) {
+        std::cerr << program << ": the edition " << editionFolder.string() << " cannot be used: " << editionErrors.Report();
+        return 1;
+    }
+
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
     device.ReadSystem();
     platform::DeviceInfo::FindProfile(options.device, device.profile);
@@ -99,13 +111,17 @@ int main(int argc, char** argv) {
     engine::Scene scene;
     engine::SdlEventPump events;
     SceneSettings settings;
-    settings.edition = options.edition.empty() ? DefaultEdition() : options.edition;
+    settings.edition = editionFolder;
+    settings.editionContent = &edition;
     settings.language = options.language;
     settings.play = options.play;
     settings.capture = options.capture;
     settings.outputDirectory = options.outputDirectory;
     settings.dataDirectory = dataDirectory;
-    BuildScene(settings);
+    BuiltScene built = BuildScene(settings);
+    // The content is loaded on the first frame; an edition whose content has faults ends the run.
+    bool loadFailed = false;
+    if (built.menuController) built.menuController->OnLoadFailed.Add([&loadFailed](const ContentErrors&) { loadFailed = true; });
 
     // Scripts and headless runs step a fixed clock so every run is the same; a window follows
     // the wall clock.
@@ -117,7 +133,7 @@ int main(int argc, char** argv) {
 
     auto runFrame = [&] {
         auto frameStart = std::chrono::steady_clock::now();
-        if (!events.Poll() || g_interrupted) running = false;   // 1. window and device events
+        if (!events.Poll() || g_interrupted || loadFailed) running = false;  // 1. window and device events
         float seconds = clock.NextFrameSeconds();
         engine::Input::NewFrame(seconds);                       // 2. this frame's touches and keys
         scene.Update(seconds);                                  // 3. pointer events, updates, routines
@@ -137,13 +153,18 @@ int main(int argc, char** argv) {
         host.stepFrame = runFrame;
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
         host.preferences = &preferences;
-        host.interrupted = [] { return g_interrupted.load(); };
+        host.interrupted = [&loadFailed] { return g_interrupted.load() || loadFailed; };
         engine::ScenarioDriver driver(host);
         exitCode = driver.RunFile(options.script, std::cerr);
     } else {
         for (long long frame = 0; running && (!options.frames || frame < *options.frames); ++frame) runFrame();
     }
 
+    if (loadFailed) {
+        std::cerr << program << ": the edition " << editionFolder.string()
+                  << " cannot be loaded (the faults are listed above; " << program << " --check-edition lists them too)\n";
+        exitCode = 1;
+    }
     if (!options.screenshot.empty()) {
         if (!display || !display->SaveScreenshot(options.screenshot)) {
             std::cerr << program << ": could not write the screenshot " << options.screenshot.string() << "\n";

@@ -51,10 +51,14 @@ constexpr bool IsTestBuild = true;
 #endif
 
 // The edition is read now and loaded on the first frame by the menu controller.
-void UseEdition(CoreServices& core, const std::filesystem::path& folder) {
+void UseEdition(CoreServices& core, const std::filesystem::path& folder, Edition* content) {
     ContentErrors errors;
-    Edition edition = Edition::Read(folder, errors);
-    if (!errors.Empty()) engine::Log::Error("The edition folder " + folder.string() + " has faults:\n" + errors.Report());
+    Edition read;
+    if (!content) {
+        read = Edition::Read(folder, errors);
+        if (!errors.Empty()) engine::Log::Error("The edition folder " + folder.string() + " has faults:\n" + errors.Report());
+    }
+    Edition& edition = content ? *content : read;
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
     if (!edition.productName.empty()) device.productName = edition.productName;
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
@@ -83,7 +87,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
 
     CoreServices core;
     TopicSprites::AttachTo(*core.topicController);
-    UseEdition(core, settings.edition);
+    UseEdition(core, settings.edition, settings.editionContent);
 
     BackgroundScene background = BackgroundScene::Build();
     built.mainCanvas = background.mainCanvas;

@@ -13,10 +13,13 @@ namespace engine {
 class Object;
 }
 class MenuController;
+struct Edition;
 class SymbolButton;
 
 struct SceneSettings {
     std::filesystem::path edition;  // empty: the built-in default edition
+    // The edition as the program read it already to check it (taken over); null: read here.
+    Edition* editionContent = nullptr;
     std::string language;           // empty: the stored or the system language
     // Automatic play and store capture, passed on from the command line.
     std::string play;

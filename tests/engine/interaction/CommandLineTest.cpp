@@ -73,3 +73,25 @@ TEST_F(CommandLineTest, AScriptSetsTheExitCodeAndNamesTheFailingLine) {
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.output.find(bad.string() + ":3: a visible text containing \"no text says this\"; seen: "), std::string::npos) << failed.output;
 }
+
+TEST_F(CommandLineTest, AnEditionThatCannotBeUsedEndsTheRunWithOneMessageAndExitOne) {
+    std::filesystem::path empty = data / "empty-edition";
+    std::filesystem::create_directories(empty / "text");
+    std::filesystem::path broken = data / "broken-edition";
+    std::filesystem::copy(std::filesystem::path(GEOQUIZ_FIXTURES) / "single", broken, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(broken / "text" / "RegionData_CH.txt");
+    struct Case {
+        std::string edition;
+        std::string says;
+    };
+    const Case cases[] = {
+        {(data / "no-such-edition").string(), "cannot be used: 1 content error:"},
+        {empty.string(), "cannot be used: 2 content errors:"},
+        {broken.string(), "cannot be loaded"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunProgram("--headless --frames 30 --edition '" + c.edition + "'" + DataDir());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("geoquiz: the edition " + c.edition + " " + c.says), std::string::npos) << r.output;
+    }
+}

@@ -40,6 +40,7 @@
 #include "scene/AnalyticsScene.h"
 #include "scene/PlaySpec.h"
 #include "quiz/RunScenarioActions.h"
+#include "scene/MonkeyScenarioAction.h"
 #include "ui/SymbolButton.h"
 
 namespace {
@@ -124,6 +125,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     AudioScene::Build(settings.edition, *built.menuController, *loader);
     AdScene::Build(settings.edition, background, screens, *built.menuController);
     RunScenarioActions::Register();
+    MonkeyScenarioAction::Register();
     TapKeyAction::Register();
     StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);

@@ -88,8 +88,16 @@ void EndMenu::HandleHide() {
 }
 
 void EndMenu::InitializeEndData() {
-    // The high scores, the level unlock and the games-played count of one run are stored together.
-    platform::PreferenceStore::Transaction results(platform::PreferenceStore::Current());
+    {
+        // The high scores, the level unlock and the games-played count of one run are stored
+        // together, before the run's end is reported.
+        platform::PreferenceStore::Transaction results(platform::PreferenceStore::Current());
+        StoreResults();
+    }
+    Call(hooks.FinishQuizEvent);
+}
+
+void EndMenu::StoreResults() {
     Quiz* quiz = Quiz::Selected();
     QuizSettings& settings = GameController()->QuizSettings();
     LevelSeries* series = settings.LevelSeries();
@@ -113,7 +121,6 @@ void EndMenu::InitializeEndData() {
     }
     SetShowNewHighScore(newBest);
     SetNumberOfGamesPlayed(NumberOfGamesPlayed() + 1);
-    Call(hooks.FinishQuizEvent);
 }
 
 void EndMenu::ShowRestartButton() {

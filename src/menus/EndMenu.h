@@ -97,6 +97,8 @@ private:
     void HandleShow();
     void HandleHide();
     void InitializeEndData();
+    // Stores the run's results; InitializeEndData does it in one transaction.
+    void StoreResults();
     void ShowRestartButton();
     void ShowNextLevelButton();
     void RepositionAd();

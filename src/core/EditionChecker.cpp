@@ -11,6 +11,8 @@
 #include "core/TranslationKeys.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "maps/GlobeContent.h"
+#include "maps/MapInstances.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
 
@@ -27,6 +29,21 @@ void CheckTranslationKeys(const RegionsGenerator& generator, ContentErrors& erro
                        "the key \"" + key + "\" has no string in " + generator.OwnedLanguages()[entry->values.size()]->Name());
         }
     }
+}
+
+// The game reads the globe only when it makes its maps, after the load; the check reads it here,
+// with the numbers and marker codes it must agree with.
+void CheckGlobe(const RegionsGenerator& generator, ContentErrors& errors) {
+    if (!generator.globe_Template) return;
+    std::string file = MapInstances::GlobeFileName(*generator.globe_Template);
+    std::shared_ptr<const GlobeContent> globe = GlobeContent::Read(*generator.globe_Template / "globe.bin", file, errors);
+    if (!globe) return;
+    std::size_t areas = generator.MapCoordinatesJSON().values.size();
+    if (static_cast<std::size_t>(globe->HighestNumber()) >= areas)
+        errors.Add(file, -1, -1, "the number " + std::to_string(globe->HighestNumber()) + " names no area of the " + std::to_string(areas) +
+                                     " map coordinates");
+    for (const GlobeContent::Marker& marker : globe->markers)
+        if (!generator.regionsDict.contains(marker.code)) errors.Add(file, -1, -1, "MARK: no region has the code \"" + marker.code + "\"");
 }
 
 std::string KindName(const RegionsGenerator& g) {
@@ -79,6 +96,7 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
         errors = core.Load(folder);
         Edition::CheckSprites(folder, errors);
         CheckTranslationKeys(*core.regionsGenerator, errors);
+        CheckGlobe(*core.regionsGenerator, errors);
         if (errors.Empty()) summary = Summary(core);
     }
     engine::Log::SetEcho(true);

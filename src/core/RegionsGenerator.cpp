@@ -114,6 +114,11 @@ void RegionsGenerator::GenerateDictionaries() {
             }
         } else if (asset.kind == EditionAsset::Kind::Template && parts.size() >= 2) {
             if (parts[0] == "Map") map_Template = asset.path;
+            // Zoom parameters read IsGlobe once and keep what they computed, so it is set first.
+            else if (parts[0] == "Globe") {
+                globe_Template = asset.path;
+                if (GameController::Instance) GameController::Instance->SetIsGlobe(true);
+            }
             else if (parts[0] == "M9") mapThumbnail = asset.path;
             else if (parts[0] == "MenuImage") menuImageTemplates[std::string(parts[1])] = asset.path;
         }
@@ -481,11 +486,21 @@ void RegionsGenerator::CheckMapCoordinates() {
     ContentErrors errors;
     MapCoordinates coordinates = MapCoordinates::GetFromJSON(_mapCoordinatesAsset->text, _mapCoordinatesAsset->file, errors);
     _errors.Append(errors.All());
+    // An area whose abbreviation names no region is drawn as inactive land (Antarctica, say); the
+    // globe's numbers are list positions and index its 256-entry colour tables.
+    const std::string& file = _mapCoordinatesAsset->file;
+    std::set<std::string> covered;
     for (std::size_t i = 0; i < coordinates.values.size(); ++i) {
-        const std::string& code = coordinates.values[i].abbr;
-        if (!code.empty() && !regionsDict.contains(code))
-            Error(_mapCoordinatesAsset->file, -1, -1, "values[" + std::to_string(i) + "]: no region has the code " + Quoted(code));
+        const MapCoordinate& area = coordinates.values[i];
+        if (area.index != static_cast<int>(i))
+            Error(file, -1, -1, "values[" + std::to_string(i) + "]: the index " + std::to_string(area.index) + " must be the area's position " +
+                                    std::to_string(i));
+        covered.insert(area.abbr);
     }
+    if (coordinates.values.size() > 256)
+        Error(file, -1, -1, std::to_string(coordinates.values.size()) + " areas; the globe's colour tables hold 256");
+    for (const auto& region : _regions)
+        if (!covered.contains(region->Code())) Error(file, -1, -1, "the region " + Quoted(region->Code()) + " has no area");
 }
 
 void RegionsGenerator::SetGameRegionType() {

@@ -111,6 +111,8 @@ public:
 
     // Assets by kind, filled by classification.
     std::optional<std::filesystem::path> map_Template, mapThumbnail;
+    // A globe edition's "Globe_" template folder (its globe.bin); such an edition has no map_Template.
+    std::optional<std::filesystem::path> globe_Template;
     std::map<std::string, std::filesystem::path> menuImageTemplates;
     std::map<std::string, std::shared_ptr<engine::Sprite>> flagSprites, shieldSprites, flagOverlaySprites, shieldOverlaySprites,
         outlineSprites, birdSprites, flowerSprites, regionGroupThumbnailImages;

@@ -2,6 +2,9 @@
 
 #include "engine/Object.h"
 #include "maps/FlatMapController.h"
+#include "maps/GlobeContent.h"
+#include "maps/GlobeController.h"
+#include "maps/GlobeTemplate.h"
 #include "maps/MapAreaTouchController.h"
 #include "maps/MapReferences.h"
 #include "maps/MapTemplate.h"
@@ -65,12 +68,13 @@ FlatMapController* MapInstances::Instantiate(const MapTemplate& mapTemplate, con
     return map;
 }
 
-void MapInstances::InstantiateMap(const std::filesystem::path& templateFolder, ContentErrors& errors) {
-    std::unique_ptr<MapTemplate> mapTemplate = MapTemplate::Read(templateFolder, errors);
-    if (!mapTemplate) return;
+namespace {
+// Makes and places one map per identifier, then switches the location map's touches off.
+template <typename Make>
+void MakeMaps(Make make) {
     if (!MapAreaTouchController::Instance) engine::Object::Create("MapAreaTouchController")->AddComponent<MapAreaTouchController>();
     engine::Object* waiting = nullptr;
-    for (const char* id : MapIds) {
+    for (const char* id : MapInstances::MapIds) {
         MapRole role = RoleOf(id);
         engine::Object* holder = HolderOf(role);
         if (!holder) {
@@ -80,9 +84,34 @@ void MapInstances::InstantiateMap(const std::filesystem::path& templateFolder, C
             }
             holder = waiting;
         }
-        FlatMapController* map = Instantiate(*mapTemplate, id, holder);
+        MapController* map = make(id, holder);
         map->SetMapRole(role);
         ControllerSlot(role) = map;
     }
     if (auto* touch = dynamic_cast<MapTouchController*>(MapReferences::Instance().mapTouchController)) touch->SetEnabled(false);
+}
+}  // namespace
+
+void MapInstances::InstantiateMap(const std::filesystem::path& templateFolder, ContentErrors& errors) {
+    std::unique_ptr<MapTemplate> mapTemplate = MapTemplate::Read(templateFolder, errors);
+    if (!mapTemplate) return;
+    MakeMaps([&](const std::string& id, engine::Object* holder) -> MapController* { return Instantiate(*mapTemplate, id, holder); });
+}
+
+std::string MapInstances::GlobeFileName(const std::filesystem::path& templateFolder) {
+    return "templates/" + templateFolder.filename().string() + "/globe.bin";
+}
+
+void MapInstances::InstantiateGlobe(const std::filesystem::path& templateFolder, ContentErrors& errors) {
+    std::shared_ptr<const GlobeContent> content = GlobeContent::Read(templateFolder / "globe.bin", GlobeFileName(templateFolder), errors);
+    if (!content) return;
+    std::string name = templateFolder.filename().string();
+    MapReferences& refs = MapReferences::Instance();
+    MakeMaps([&](const std::string& id, engine::Object* holder) -> MapController* {
+        GlobeController* globe = GlobeTemplate::Build(content, name + "_" + id, holder);
+        globe->SetMapParent(globe->GetObject().Parent());
+        globe->globeCameraTemplate = refs.globeCameraTemplate;
+        globe->globeRenderImageTemplate = refs.globeRenderImageTemplate;
+        return globe;
+    });
 }

@@ -42,6 +42,10 @@ public:
     engine::Object* contentAreaScaler = nullptr;
 
     std::shared_ptr<engine::Sprite> zoomInImage, zoomOutImage, solidCircle;
+    // The templates a globe makes its camera and, in every role but the location quiz's, its
+    // render view from (inactive objects of the scene).
+    engine::Object* globeCameraTemplate = nullptr;
+    engine::Object* globeRenderImageTemplate = nullptr;
     // The cut-off of the alpha-clip material used from a zoom of 2.5 on.
     float defaultUIMaterialWithAlphaCutoff = 0.5f;
 

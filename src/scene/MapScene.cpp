@@ -14,6 +14,8 @@
 #include "maps/ClickMapArea.h"
 #include "maps/FlatMapController.h"
 #include "maps/FlatMapRegion.h"
+#include "maps/GlobeContent.h"
+#include "maps/GlobeController.h"
 #include "maps/HoldableZoomButton.h"
 #include "maps/MapAreaTouchController.h"
 #include "maps/MapInstances.h"
@@ -23,6 +25,7 @@
 #include "menus/QuizMenu.h"
 #include "menus/SelectDifficultyMenu.h"
 #include "menus/SelectRegionsMenu.h"
+#include "scene/GlobeScene.h"
 #include "scene/MenuScreens.h"
 
 namespace {
@@ -85,6 +88,15 @@ bool FindTapPoint(FlatMapController& map, Region& region, engine::Vector2& point
     return false;
 }
 
+// On the globe a player turns the region to the front first: the globe jumps to the region's
+// zoom-out view, and the tap lands on the projection of its zoom-in point, an inner point of its
+// land or the centre of its marker.
+bool FindGlobeTapPoint(GlobeController& globe, Region& region, engine::Vector2& point) {
+    globe.ZoomInstant(region.zoomOutParameters);
+    engine::Vector3 angles = region.zoomInParameters.LocalPosition();
+    return globe.ViewPointOf(GlobeContent::PointOn(-angles.x, angles.y), point);
+}
+
 }  // namespace
 
 void MapScene::FitMapMask(engine::Object& mapMask, float templateWidth, float templateHeight) {
@@ -140,6 +152,11 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
 
     engine::Object* mask = built.mapMask;
     loader.hooks.InstantiateMap = [&loader, mask](ContentErrors& errors) {
+        if (loader.globe_Template) {
+            GlobeScene::Build();
+            MapInstances::InstantiateGlobe(*loader.globe_Template, errors);
+            return;
+        }
         if (!loader.map_Template) return;
         MapInstances::InstantiateMap(*loader.map_Template, errors);
         if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController))
@@ -172,19 +189,26 @@ void MapScene::RegisterTapRegion() {
     engine::ScenarioDriver::RegisterAction(
         "tap-region", [](engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
             std::string code = step.args.empty() ? "" : step.args[0];
-            auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController);
+            IMapController* location = MapReferences::Instance().locationsMapController;
+            auto* map = dynamic_cast<FlatMapController*>(location);
+            auto* globe = dynamic_cast<GlobeController*>(location);
             GameController* game = GameController::Instance;
             Region* region = game ? game->CodeToRegion(code) : nullptr;
             if (!region) {
                 failure = "a region of code \"" + code + "\"; seen: none";
                 return false;
             }
-            if (!map || !map->MapParent() || !map->MapParent()->ActiveInHierarchy()) {
+            if (!location || !location->MapParent() || !location->MapParent()->ActiveInHierarchy()) {
                 failure = "the location map on screen; seen: it is hidden";
                 return false;
             }
             engine::Vector2 point;
-            if (!FindTapPoint(*map, *region, point)) {
+            if (globe) {
+                if (!FindGlobeTapPoint(*globe, *region, point)) {
+                    failure = "a point of " + code + " facing the player on the location globe; seen: none";
+                    return false;
+                }
+            } else if (!map || !FindTapPoint(*map, *region, point)) {
                 failure = "a visible point of " + code + " on the location map; seen: none";
                 return false;
             }

@@ -83,10 +83,11 @@ TEST_F(ContentErrorsTest, PicturesAreOpenedByTheCheckNotByTheStart) {
 
 TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {
     auto folder = CopyOf("continents");
-    Replace(folder / "text/RegionGroups_World.txt", "AFAfrica,TD NG,", "AFAfrica,TD NG QQ,");
-    Replace(folder / "text/RegionGroups_World.txt", "SASouthAmerica,BR AR,-200,-150,2.2,South America,Südamerika,Sudamérica,,,",
-            "SASouthAmerica,BR AR,-200,-150,2.2");
-    Replace(folder / "text/ExtraZoomGroups_World.txt", "EUWest", "ZZWest");
+    Replace(folder / "text/RegionGroups_World.txt", "africa,TD NG,", "africa,TD NG QQ,");
+    Replace(folder / "text/RegionGroups_World.txt", "southAmerica,BR AR,20,-55,1.8,South America,Südamerika,Sudamérica,,,",
+            "southAmerica,BR AR,20,-55,1.8");
+    Replace(folder / "text/ExtraZoomGroups_World.txt", "euWest", "ZZWest");
+    Replace(folder / "text/MapCoordinates_World.json", "\"index\": 6", "\"index\": 60");
     Replace(folder / "text/MapCoordinates_World.json", "\"abbr\": \"BR\"", "\"abbr\": \"QQ\"");
     Replace(folder / "text/RegionNames_World.txt", "Code,English,German,Spanish", "Code,English,Klingon,Spanish");
     Replace(folder / "text/RegionData_World.txt", "FR,C_un,", "FR,Cp,");  // a country part needs a bracketed key
@@ -94,7 +95,9 @@ TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {
     ContentErrors errors = core->Load(folder);
     EXPECT_TRUE(HasError(errors, "RegionGroups_World.txt", 3, 1, "no region has the code \"QQ\"")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "RegionGroups_World.txt", 4, 5, "too few cells")) << errors.Report();
-    EXPECT_TRUE(HasError(errors, "MapCoordinates_World.json", -1, -1, "values[1]: no region has the code \"QQ\"")) << errors.Report();
+    EXPECT_TRUE(HasError(errors, "MapCoordinates_World.json", -1, -1, "values[6]: the index 60 must be the area's position 6")) << errors.Report();
+    // An area of no region is inactive land; a region without an area has no place on the globe.
+    EXPECT_TRUE(HasError(errors, "MapCoordinates_World.json", -1, -1, "the region \"BR\" has no area")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "RegionNames_World.txt", 0, 2, "\"Klingon\" is not a language")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "RegionData_World.txt", 1, 0, "a country part needs a code ending in a translation key")) << errors.Report();
     EXPECT_TRUE(HasError(errors, "edition.json", -1, -1, "\"productName\"")) << errors.Report();

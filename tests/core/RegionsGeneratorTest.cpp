@@ -129,31 +129,31 @@ TEST_F(RegionsGeneratorTest, TheContinentsEditionHasSeveralGroups) {
 
     ASSERT_EQ(g.regionGroups.size(), 4u);
     EXPECT_TRUE(g.isMenuThreeScrollable);
-    RegionGroup& world = *g.RegionGroupDict.at("WOWorld");
+    RegionGroup& world = *g.RegionGroupDict.at("world");
     EXPECT_TRUE(world.IsAllRegions());
     EXPECT_EQ(world.Index(), 0);
     EXPECT_EQ(core->gameController->allRegionsGroup, &world);
-    EXPECT_EQ(g.RegionGroupDict.at("EUEurope")->Index(), 1);
-    EXPECT_EQ(g.RegionGroupDict.at("SASouthAmerica")->Index(), 3);
+    EXPECT_EQ(g.RegionGroupDict.at("europe")->Index(), 1);
+    EXPECT_EQ(g.RegionGroupDict.at("southAmerica")->Index(), 3);
     EXPECT_EQ(world.NameTranslation().Strings(), (std::vector<std::string>{"World", "Welt", "Mundo"}));
     EXPECT_TRUE(world.ThumbnailSprite());
 
     // Zoom-out cells when cell 5 is a number, the default zoom-out (minimum scale - 0.1) otherwise.
     EXPECT_EQ(world.PrimaryZoomGroup()->ZoomOutParameters.Scale(), (engine::Vector3{0.8f, 0.8f, 0.8f}));
-    RegionGroup& africa = *g.RegionGroupDict.at("AFAfrica");
+    RegionGroup& africa = *g.RegionGroupDict.at("africa");
     EXPECT_FLOAT_EQ(africa.PrimaryZoomGroup()->ZoomOutParameters.Scale().x, 0.9f);
-    EXPECT_EQ(africa.PrimaryZoomGroup()->ZoomInParameters.LocalPosition(), (engine::Vector3{80, -40, 0}));
+    EXPECT_EQ(africa.PrimaryZoomGroup()->ZoomInParameters.LocalPosition(), (engine::Vector3{-10, 12, 0}));
     EXPECT_EQ(africa.NameTranslation().Strings().front(), "Africa");
 
     // The extra zoom group joins Europe, smallest first; the map coordinates read.
-    RegionGroup& europe = *g.RegionGroupAbbrDict.at("EU");
+    RegionGroup& europe = *g.RegionGroupAbbrDict.at("eu");
     ASSERT_EQ(europe.ZoomGroups().size(), 2u);
     EXPECT_EQ(europe.ZoomGroups().front()->NumberOfRegions(), 2);
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("FR")}), europe.ZoomGroups().front().get());
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("FR"), &RegionOf("RO")}), europe.PrimaryZoomGroup());
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("BR")}), nullptr);
     EXPECT_EQ(europe.GetZoomGroup({}), europe.ZoomGroups().front().get());
-    EXPECT_EQ(g.MapCoordinatesJSON().values.size(), 3u);
+    EXPECT_EQ(g.MapCoordinatesJSON().values.size(), 16u);
 
     // Only this edition has the region group menu and the look-alike flags.
     EXPECT_TRUE(core->gameController->EnableSelectRegionGroupMenu());

@@ -1,0 +1,94 @@
+#include "scene/GlobeScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "maps/GlobeRenderImage.h"
+#include "maps/MapReferences.h"
+#include "scene/SceneLayout.h"
+
+namespace {
+
+// White pixels whose alpha is alpha(distance from the centre in radii, one pixel in radii).
+template <typename Alpha>
+std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alpha) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
+    float radius = size / 2.f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float r = std::hypot(x + 0.5f - radius, y + 0.5f - radius) / radius;
+            float a = std::clamp(alpha(r, 1 / radius), 0.f, 1.f);
+            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+}
+
+// A band at the edge of its square, a twentieth of the radius wide, with smooth edges.
+std::shared_ptr<engine::Sprite> Ring() {
+    return PaintRound(512, "globe_ring", [](float r, float pixel) {
+        constexpr float inner = 0.95f;
+        return std::min((1 - r) / pixel, (r - inner) / pixel) + 0.5f;
+    });
+}
+
+// A soft glow that fades out towards the edge.
+std::shared_ptr<engine::Sprite> Glow() {
+    return PaintRound(256, "globe_glow", [](float r, float) { return 0.45f * std::clamp((1 - r) / 0.12f, 0.f, 1.f); });
+}
+
+engine::ui::Image* RingImage(const char* name, engine::Object* parent, const std::shared_ptr<engine::Sprite>& ring, float alpha) {
+    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {GlobeScene::ViewSize, GlobeScene::ViewSize});
+    engine::ui::Image* image = SceneLayout::AddImage(object, ring, {1, 1, 1, alpha});
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace
+
+engine::Object* GlobeScene::Build() {
+    engine::Object* templates = engine::Object::CreateRect("GlobeTemplates");
+    templates->SetActive(false);
+
+    engine::Object* camera = engine::Object::Create("GlobeCamera", templates);
+    auto* lens = camera->AddComponent<engine::Camera>();
+    // The sphere of radius 0.5 fills the texture from the nearest role's distance (1.85).
+    lens->fieldOfView = 32;
+    lens->farClip = 10;
+    engine::Object::Create("baseObject", camera);
+
+    engine::Object* view = SceneLayout::Anchored("GlobeRenderImage", templates, {0.5f, 0.5f}, {ViewSize, ViewSize});
+    auto* globeView = view->AddComponent<GlobeRenderImage>();
+    std::shared_ptr<engine::Sprite> ring = Ring();
+    engine::Object* halo = SceneLayout::Anchored("GlobeHalo", view, {0.5f, 0.5f}, {ViewSize, ViewSize});
+    globeView->innerHaloImage = RingImage("GlobeHalo_Inner", halo, ring, 1);
+    globeView->middleHaloImage = RingImage("GlobeHalo_Middle", halo, ring, 0.5f);
+    globeView->outerHaloImage = RingImage("GlobeHalo_Outer", halo, ring, 0.25f);
+    engine::Object* background = SceneLayout::Anchored("GlobeBackground", view, {0.5f, 0.5f}, {ViewSize, ViewSize});
+    globeView->background = background;
+    globeView->backgroundImage = SceneLayout::AddImage(background, Glow(), engine::Color::White());
+    globeView->backgroundImage->SetRaycastTarget(false);
+    engine::Object* picture = SceneLayout::Anchored("GlobeRenderImage_Picture", view, {0.5f, 0.5f}, {ViewSize, ViewSize});
+    globeView->renderImage = picture->AddComponent<engine::ui::RawImage>();
+    globeView->renderImage->SetRaycastTarget(false);
+
+    globeView->globeRenderTextureQuestion = engine::RenderTexture::Create(QuestionTextureSize, QuestionTextureSize);
+    globeView->globeRenderTextureOption1 = engine::RenderTexture::Create(OptionTextureSize, OptionTextureSize);
+    globeView->globeRenderTextureOption2 = engine::RenderTexture::Create(OptionTextureSize, OptionTextureSize);
+    globeView->globeRenderTextureOption3 = engine::RenderTexture::Create(OptionTextureSize, OptionTextureSize);
+    globeView->globeRenderTextureOption4 = engine::RenderTexture::Create(OptionTextureSize, OptionTextureSize);
+    globeView->globeRenderTextureInfo = engine::RenderTexture::Create(InfoTextureSize, InfoTextureSize);
+
+    MapReferences& refs = MapReferences::Instance();
+    refs.globeCameraTemplate = camera;
+    refs.globeRenderImageTemplate = view;
+    return templates;
+}

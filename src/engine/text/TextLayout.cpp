@@ -60,6 +60,9 @@ Color StyledColor(const TextStyle& style, Color base) {
     return c;
 }
 
+// The least share of its own advance that letter spacing leaves a glyph.
+constexpr float MinAdvanceShare = 0.85f;
+
 float AtomSize(const Atom& a, float size) { return a.style.absoluteSize ? *a.style.absoluteSize : size * a.style.sizeScale; }
 }  // namespace
 
@@ -192,8 +195,14 @@ TextLayout TextLayout::Arrange(const Prepared& prepared, const TextLayoutSetting
     auto advanceOf = [&](const Atom& a) {
         float s = AtomSize(a, size);
         switch (a.kind) {
-            case Atom::Kind::Glyph:
-                return a.unitAdvance * s + a.style.cspace.Resolve(s) + (a.style.bold ? s / 24 : 0.f);
+            case Atom::Kind::Glyph: {
+                // Tight spacing draws letters closer but never into each other, and leaves the
+                // spaces between words as wide as the font makes them.
+                float natural = a.unitAdvance * s;
+                float spacing = a.whitespace ? std::max(0.f, a.style.cspace.Resolve(s)) : a.style.cspace.Resolve(s);
+                float advance = std::max(natural + spacing, natural * MinAdvanceShare);
+                return advance + (a.style.bold ? s / 24 : 0.f);
+            }
             case Atom::Kind::Sprite: {
                 const Font* f = a.font ? a.font : prepared.baseFont;
                 float h = f ? (f->Ascender() - f->Descender()) * s : s;

@@ -187,3 +187,19 @@ TEST_F(TextElement, MeasuresAgainAfterItsTextOrRectangleChanges) {
     EXPECT_LT(text->PreferredWidth(), width / 3);
     EXPECT_EQ(text->VisibleText(), "one");
 }
+
+TEST(TextLayout, TightSpacingInASmallerSizeKeepsWordsApartAndLettersWhole) {
+    // The end menu's note: a negative letter spacing in em of the reduced size in force.
+    TextLayoutSettings s = Settings({0, 0, 0, 1000}, 200);
+    float plain = Lay("<size=40%>Level up!", s).Width();
+    float tight = Lay("<size=40%><cspace=-0.165em>Level up!", s).Width();
+    float plainWord = Lay("<size=40%>Levelup!", s).Width();
+    float tightWord = Lay("<size=40%><cspace=-0.165em>Levelup!", s).Width();
+    // The space keeps its width, and no letter loses more than 15 % of its advance.
+    EXPECT_NEAR(tight - tightWord, plain - plainWord, 0.5f);
+    EXPECT_LT(tight, plain);
+    EXPECT_GE(tightWord, plainWord * 0.85f - 0.5f);
+    // A slight spacing applies in full: 0.01 em of the 80-unit size per letter.
+    float slight = Lay("<size=40%><cspace=-0.01em>Levelup!", s).Width();
+    EXPECT_NEAR(plainWord - slight, 8 * 0.01f * 80, 0.5f);
+}

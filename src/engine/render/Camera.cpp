@@ -83,6 +83,7 @@ void Camera::Render(Renderer& renderer, Rect worldRect, float alpha) const {
     // The camera draws inside its rectangle only, and inside the masks' clips around it.
     renderer.PushClip(worldRect);
     view.visible = renderer.CurrentClip();
+    view.FitFrustumToVisible();
     if (view.visible.width > 0 && view.visible.height > 0) {
         static std::vector<DrawItem> items;
         items.clear();

@@ -12,6 +12,28 @@
 
 namespace engine {
 
+// Bounds of a run of consecutive triangles or points, so that a camera skips the whole run when
+// it lies out of view or every face in it turns away: all normals lie within the cone of half
+// angle α around axis, and cutoff is sin α (above 1 when the run never turns away as a whole).
+struct Cluster {
+public:
+    Vector3 centre;
+    float radius = 0;
+    Vector3 axis;
+    float cutoff = 2;
+    std::uint32_t firstVertex = 0, endVertex = 0;  // meshes: the range of vertices its triangles use
+
+    // Whether, seen from eye (same units), every face or point of the run turns its back, or
+    // every one faces it.
+    bool FacesAway(Vector3 eye) const { return Beyond(centre - eye); }
+    bool FacesToward(Vector3 eye) const { return Beyond(eye - centre); }
+
+private:
+    bool Beyond(Vector3 toCentre) const {
+        return cutoff <= 1 && Vector3::Dot(toCentre, axis) > cutoff * toCentre.Length() + radius * (1 + cutoff);
+    }
+};
+
 struct Mesh3D {
     std::vector<Vector3> positions;
     std::vector<std::uint8_t> paletteIndices;  // one per vertex; empty: every vertex takes entry 0
@@ -20,6 +42,11 @@ struct Mesh3D {
     // Centre and radius of a sphere around every position (local units); computed by Finish().
     Vector3 boundsCentre;
     float boundsRadius = 0;
+    // Also by Finish(): one cluster per ClusterTriangles triangles, in order, and whether their
+    // vertex ranges together stay within twice the vertex count (so each can be projected alone).
+    static constexpr std::uint32_t ClusterTriangles = 64;
+    std::vector<Cluster> clusters;
+    bool compactClusters = false;
     void Finish();
 };
 
@@ -36,6 +63,14 @@ struct Polylines3D {
 
     Vector3 boundsCentre;
     float boundsRadius = 0;
+    // Also by Finish(): for each line in order, one cluster per ClusterPoints points; its sphere
+    // also holds the point before it, so a segment into a skipped cluster is out of view too.
+    static constexpr std::uint32_t ClusterPoints = 64;
+    std::vector<Cluster> clusters;
+    // Also by Finish(): per point, how far (local units) the line would move if it and the
+    // points that depend on it were left out, so a distant view skips it unprojected. The ends
+    // of a line are never left out.
+    std::vector<float> detail;
     void Finish();
 };
 

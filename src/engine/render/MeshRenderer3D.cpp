@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/Mesh3D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/View3D.h"
 
 namespace engine {
@@ -12,6 +13,18 @@ namespace {
 std::vector<MeshRenderer3D*>& Registry() {
     static std::vector<MeshRenderer3D*> renderers;
     return renderers;
+}
+
+// One set of buffers for every renderer: they draw one after another, the renderer takes each
+// mesh at once, and the buffers keep their size from frame to frame.
+struct Buffers {
+    std::vector<Vector2> projected;
+    std::vector<int> drawnIndex;  // per mesh vertex: its index in drawn, or -1
+    Mesh drawn;
+};
+Buffers& Shared() {
+    static Buffers buffers;
+    return buffers;
 }
 }  // namespace
 
@@ -31,57 +44,120 @@ bool MeshRenderer3D::WorldBounds(Vector3& centre, float& radius) const {
     return true;
 }
 
+namespace {
+struct Emitter {
+    const Vector2* projected;
+    const std::uint8_t* numbers;  // null: every vertex takes entry 0
+    const Color* colours;
+    int* drawnIndex;
+    float left, right, bottom, top;
+    Mesh* drawn;
+
+    enum class Test { None, Shown, FacingAndShown };
+
+    // Triangles [first, end) of indices that face the camera (FacingAndShown) and may show in the
+    // visible rectangle (Shown), or all of them (None: a cluster known to pass); each vertex is
+    // sent once.
+    template <Test test>
+    void Triangles(const std::uint32_t* indices, std::size_t first, std::size_t end) const {
+        std::vector<Vertex>& vertices = drawn->vertices;
+        std::vector<int>& out = drawn->indices;
+        for (std::size_t t = first; t < end; ++t) {
+            const std::uint32_t i0 = indices[3 * t], i1 = indices[3 * t + 1], i2 = indices[3 * t + 2];
+            if constexpr (test != Test::None) {
+                const Vector2 a = projected[i0], b = projected[i1], c = projected[i2];
+                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                // NaN (a corner before the near plane) fails both tests.
+                if (test == Test::FacingAndShown ? !(area > 0) : std::isnan(area)) continue;
+                if ((a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right) ||
+                    (a.y < bottom && b.y < bottom && c.y < bottom) || (a.y > top && b.y > top && c.y > top))
+                    continue;
+            }
+            for (std::uint32_t v : {i0, i1, i2}) {
+                int at = drawnIndex[v];
+                if (at < 0) {
+                    at = static_cast<int>(vertices.size());
+                    drawnIndex[v] = at;
+                    vertices.push_back({projected[v], colours[numbers ? numbers[v] : 0], {}});
+                }
+                out.push_back(at);
+            }
+        }
+    }
+};
+
+float Determinant(const Matrix4x4& m) {
+    Vector3 x{m.At(0, 0), m.At(1, 0), m.At(2, 0)}, y{m.At(0, 1), m.At(1, 1), m.At(2, 1)}, z{m.At(0, 2), m.At(1, 2), m.At(2, 2)};
+    return Vector3::Dot(Vector3::Cross(x, y), z);
+}
+}  // namespace
+
 void MeshRenderer3D::Draw(Renderer& renderer, const View3D& view) {
-    Mesh& drawn = _buffers.drawn;
+    Buffers& buffers = Shared();
+    Mesh& drawn = buffers.drawn;
     drawn.vertices.clear();
     drawn.indices.clear();
     if (!mesh) return;
     const Mesh3D& source = *mesh;
     const std::size_t vertexCount = source.positions.size();
-    if (vertexCount == 0) return;
+    const std::size_t triangleCount = source.indices.size() / 3;
+    if (vertexCount == 0 || triangleCount == 0) return;
+    const std::size_t clusterCount = (triangleCount + Mesh3D::ClusterTriangles - 1) / Mesh3D::ClusterTriangles;
+    const bool clustered = source.clusters.size() == clusterCount;
+    // Without clusters from Finish() the indices were never checked.
+    if (!clustered && std::any_of(source.indices.begin(), source.indices.end(),
+                                  [vertexCount](std::uint32_t i) { return i >= vertexCount; }))
+        return;
 
     // Every palette entry's final colour once, so a vertex costs a table look-up.
     Color colours[256];
     const bool numbered = source.paletteIndices.size() >= vertexCount;
     const int entries = numbered ? 256 : 1;
-    const float alpha = view.alpha;
     for (int i = 0; i < entries; ++i) {
         Color c = (palette ? (*palette)[static_cast<std::size_t>(i)] : Color::White()) * color;
         colours[i] = {c.r + (overlay.r - c.r) * overlay.a, c.g + (overlay.g - c.g) * overlay.a,
-                      c.b + (overlay.b - c.b) * overlay.a, c.a * alpha};
+                      c.b + (overlay.b - c.b) * overlay.a, c.a * view.alpha};
     }
 
-    const Projector projector = view.For(Transform().LocalToWorld());
-    std::vector<Vector2>& projected = _buffers.projected;
+    const Matrix4x4 toWorld = Transform().LocalToWorld();
+    const Projector projector = view.For(toWorld);
+    std::vector<Vector2>& projected = buffers.projected;
     projected.resize(vertexCount);
     const Vector3* positions = source.positions.data();
-    for (std::size_t i = 0; i < vertexCount; ++i) projected[i] = projector.Project(positions[i]);
+    auto project = [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) projected[i] = projector.Project(positions[i]);
+    };
+    const bool projectEach = clustered && source.compactClusters;
+    if (!projectEach) project(0, vertexCount);
 
-    std::vector<int>& drawnIndex = _buffers.drawnIndex;
+    std::vector<int>& drawnIndex = buffers.drawnIndex;
     drawnIndex.assign(vertexCount, -1);
-    const float left = view.visible.x, right = view.visible.x + view.visible.width;
-    const float bottom = view.visible.y, top = view.visible.y + view.visible.height;
-    const std::uint8_t* numbers = numbered ? source.paletteIndices.data() : nullptr;
+    const Emitter emit{projected.data(), numbered ? source.paletteIndices.data() : nullptr, colours, drawnIndex.data(),
+                       view.visible.x, view.visible.x + view.visible.width, view.visible.y,
+                       view.visible.y + view.visible.height, &drawn};
     const std::uint32_t* indices = source.indices.data();
-    const std::size_t indexCount = source.indices.size() - source.indices.size() % 3;
-    const Vector2* p = projected.data();
-    for (std::size_t t = 0; t < indexCount; t += 3) {
-        const std::uint32_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
-        if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) continue;
-        const Vector2 a = p[i0], b = p[i1], c = p[i2];
-        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        // NaN (a corner before the near plane) fails both tests.
-        if (cullBackFaces ? !(area > 0) : std::isnan(area)) continue;
-        if ((a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right) ||
-            (a.y < bottom && b.y < bottom && c.y < bottom) || (a.y > top && b.y > top && c.y > top))
-            continue;
-        for (std::uint32_t v : {i0, i1, i2}) {
-            int& at = drawnIndex[v];
-            if (at < 0) {
-                at = static_cast<int>(drawn.vertices.size());
-                drawn.vertices.push_back({p[v], colours[numbers ? numbers[v] : 0], {}});
-            }
-            drawn.indices.push_back(at);
+    // Facing is the same in local units, as long as the transform does not mirror.
+    const bool cullClusters = cullBackFaces && Determinant(toWorld) > 0;
+    const Vector3 eye = toWorld.Inverse().MultiplyPoint(view.cameraPosition);
+    const float scale = MaxScale(toWorld);
+    using Test = Emitter::Test;
+    for (std::size_t k = 0; k < (clustered ? clusterCount : 1); ++k) {
+        std::size_t first = 0, end = triangleCount;
+        Test test = cullBackFaces ? Test::FacingAndShown : Test::Shown;
+        if (clustered) {
+            const Cluster& cluster = source.clusters[k];
+            View3D::Seen seen = view.CameraSphereSeen(projector.ToCamera(cluster.centre), cluster.radius * scale);
+            if (seen == View3D::Seen::None || (cullClusters && cluster.FacesAway(eye))) continue;
+            bool facing = !cullBackFaces || (cullClusters && cluster.FacesToward(eye));
+            if (facing) test = seen == View3D::Seen::Wholly ? Test::None : Test::Shown;
+            if (projectEach) project(cluster.firstVertex, cluster.endVertex);
+            first = k * Mesh3D::ClusterTriangles;
+            end = std::min(triangleCount, first + Mesh3D::ClusterTriangles);
+        }
+        switch (test) {
+            case Test::None: emit.Triangles<Test::None>(indices, first, end); break;
+            case Test::Shown: emit.Triangles<Test::Shown>(indices, first, end); break;
+            case Test::FacingAndShown: emit.Triangles<Test::FacingAndShown>(indices, first, end); break;
         }
     }
     if (!drawn.Empty()) renderer.DrawMesh(drawn);

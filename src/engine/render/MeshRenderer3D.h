@@ -10,10 +10,10 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
+class Renderer;
 struct Mesh3D;
 struct View3D;
 
@@ -36,24 +36,10 @@ public:
     void Draw(Renderer& renderer, const View3D& view);
     // The mesh's bounding sphere in world units; false without a mesh.
     bool WorldBounds(Vector3& centre, float& radius) const;
-    // What the last Draw sent to the renderer.
-    const Mesh& LastDrawn() const { return _buffers.drawn; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    // Kept from frame to frame so that drawing allocates nothing; a copy starts empty.
-    struct Buffers {
-        Buffers() = default;
-        Buffers(const Buffers&) {}
-        Buffers& operator=(const Buffers&) { return *this; }
-        std::vector<Vector2> projected;
-        std::vector<int> drawnIndex;  // per mesh vertex: its index in drawn, or -1
-        Mesh drawn;
-    };
-    Buffers _buffers;
 };
 
 }  // namespace engine

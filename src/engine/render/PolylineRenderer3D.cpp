@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/Mesh3D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/View3D.h"
 
 namespace engine {
@@ -14,8 +15,70 @@ std::vector<PolylineRenderer3D*>& Registry() {
     return renderers;
 }
 
-// Points nearer than this to the last one kept change nothing that shows.
-constexpr float MinStepPixels = 0.35f;
+// Shared by every renderer, as the mesh renderers' buffers are.
+struct Buffers {
+    std::vector<Vector2> stretch;  // the points of the stretch being drawn
+    Mesh drawn;
+};
+Buffers& Shared() {
+    static Buffers buffers;
+    return buffers;
+}
+
+// Points that change nothing that shows are left out: those nearer than MinStepPixels to the last
+// one kept, and those that run on within CorridorPixels of the line from it.
+constexpr float MinStepPixels = 0.5f;
+constexpr float CorridorPixels = 0.25f;
+
+// Drops such points while a stretch is collected: from the last point kept, the first point far
+// enough away sets a direction, and the points after it are left out as long as they stay near
+// that line and go on forwards; the point before the first that strays is kept.
+struct Simplifier {
+    std::vector<Vector2>& kept;
+    float minStep, corridor;
+    bool pending = false, heading = false;
+    Vector2 candidate, direction;
+    float reach = 0;
+
+    void Reset() {
+        kept.clear();
+        pending = heading = false;
+    }
+    void Add(Vector2 q) {
+        if (kept.empty()) {
+            kept.push_back(q);
+            return;
+        }
+        if (heading) {
+            Vector2 d = q - kept.back();
+            float along = d.x * direction.x + d.y * direction.y;
+            float across = std::fabs(d.x * direction.y - d.y * direction.x);
+            if (across <= corridor && along >= reach) {
+                candidate = q;
+                reach = along;
+                return;
+            }
+            kept.push_back(candidate);
+            pending = heading = false;
+        }
+        Vector2 d = q - kept.back();
+        float length = d.Length();
+        candidate = q;
+        pending = true;
+        if (length >= minStep) {
+            direction = d / length;
+            reach = length;
+            heading = true;
+        }
+    }
+    // The stretch's last point is always kept.
+    void Finish() {
+        if (!pending) return;
+        if (!heading && kept.size() >= 2) kept.back() = candidate;
+        else if (!(candidate == kept.back())) kept.push_back(candidate);
+        pending = heading = false;
+    }
+};
 
 Vector2 Direction(Vector2 from, Vector2 to) {
     Vector2 d = to - from;
@@ -36,6 +99,35 @@ Vector2 Miter(Vector2 in, Vector2 out, float halfWidth) {
     float cosine = m.x * n.x + m.y * n.y;
     return m * (halfWidth / std::max(cosine, 0.5f));
 }
+
+// Adds the strip along points to drawn: two vertices a point, mitred at corners.
+void AddStrip(Mesh& drawn, const std::vector<Vector2>& points, bool closed, float halfWidth, Color color) {
+    std::size_t n = points.size();
+    if (closed && n >= 2 && points[n - 1] == points[0]) --n;
+    if (closed && n < 3) closed = false;
+    if (n < 2) return;
+    const int base = static_cast<int>(drawn.vertices.size());
+    // Each segment's direction once: the one into point j is known when j is reached.
+    Vector2 in = closed ? Direction(points[n - 1], points[0]) : Direction(points[0], points[1]);
+    for (std::size_t j = 0; j < n; ++j) {
+        const bool last = j == n - 1;
+        Vector2 offset;
+        if (last && !closed) {
+            offset = Perpendicular(in) * halfWidth;
+        } else {
+            Vector2 out = Direction(points[j], points[last ? 0 : j + 1]);
+            offset = (j == 0 && !closed) ? Perpendicular(out) * halfWidth : Miter(in, out, halfWidth);
+            in = out;
+        }
+        drawn.vertices.push_back({points[j] + offset, color, {}});
+        drawn.vertices.push_back({points[j] - offset, color, {}});
+    }
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t j = 0; j < segments; ++j) {
+        int a = base + static_cast<int>(2 * j), c = base + static_cast<int>(2 * ((j + 1) % n));
+        for (int i : {a, a + 1, c + 1, a, c + 1, c}) drawn.indices.push_back(i);
+    }
+}
 }  // namespace
 
 PolylineRenderer3D::~PolylineRenderer3D() { std::erase(Registry(), this); }
@@ -54,37 +146,9 @@ bool PolylineRenderer3D::WorldBounds(Vector3& centre, float& radius) const {
     return true;
 }
 
-void PolylineRenderer3D::AddStrip(const std::vector<Vector2>& points, bool closed, float halfWidth, Color color) {
-    std::size_t n = points.size();
-    if (closed && n >= 2 && points[n - 1] == points[0]) --n;
-    if (closed && n < 3) closed = false;
-    if (n < 2) return;
-    Mesh& drawn = _buffers.drawn;
-    const int base = static_cast<int>(drawn.vertices.size());
-    for (std::size_t j = 0; j < n; ++j) {
-        Vector2 offset;
-        bool first = j == 0, last = j == n - 1;
-        if (!closed && first) {
-            offset = Perpendicular(Direction(points[0], points[1])) * halfWidth;
-        } else if (!closed && last) {
-            offset = Perpendicular(Direction(points[n - 2], points[n - 1])) * halfWidth;
-        } else {
-            const Vector2& before = points[first ? n - 1 : j - 1];
-            const Vector2& after = points[last ? 0 : j + 1];
-            offset = Miter(Direction(before, points[j]), Direction(points[j], after), halfWidth);
-        }
-        drawn.vertices.push_back({points[j] + offset, color, {}});
-        drawn.vertices.push_back({points[j] - offset, color, {}});
-    }
-    const std::size_t segments = closed ? n : n - 1;
-    for (std::size_t j = 0; j < segments; ++j) {
-        int a = base + static_cast<int>(2 * j), c = base + static_cast<int>(2 * ((j + 1) % n));
-        for (int i : {a, a + 1, c + 1, a, c + 1, c}) drawn.indices.push_back(i);
-    }
-}
-
 void PolylineRenderer3D::Draw(Renderer& renderer, const View3D& view) {
-    Mesh& drawn = _buffers.drawn;
+    Buffers& buffers = Shared();
+    Mesh& drawn = buffers.drawn;
     drawn.vertices.clear();
     drawn.indices.clear();
     if (!lines || !(widthPixels > 0)) return;
@@ -93,9 +157,9 @@ void PolylineRenderer3D::Draw(Renderer& renderer, const View3D& view) {
     const Projector projector = view.For(toWorld);
     // Facing is tested in local units: the same sign as with normals taken to the world.
     const Vector3 eye = toWorld.Inverse().MultiplyPoint(view.cameraPosition);
+    const float scale = MaxScale(toWorld);
     const float unitsPerPixel = 1 / std::max(1e-6f, view.pixelsPerUnit);
     const float halfWidth = widthPixels * unitsPerPixel / 2;
-    const float minStep = MinStepPixels * unitsPerPixel;
     const float margin = 2 * halfWidth;
     const float left = view.visible.x - margin, right = view.visible.x + view.visible.width + margin;
     const float bottom = view.visible.y - margin, top = view.visible.y + view.visible.height + margin;
@@ -103,51 +167,77 @@ void PolylineRenderer3D::Draw(Renderer& renderer, const View3D& view) {
         return (q.x < left ? 1 : 0) | (q.x > right ? 2 : 0) | (q.y < bottom ? 4 : 0) | (q.y > top ? 8 : 0);
     };
     const bool withNormals = source.normals.size() >= source.points.size();
-    std::vector<Vector2>& stretch = _buffers.stretch;
+    const bool withDetail = source.detail.size() == source.points.size();
+    std::size_t clusterCount = 0;
+    for (const Polylines3D::Line& line : source.lines) {
+        const std::size_t end = std::min<std::size_t>(source.points.size(), std::size_t{line.first} + line.count);
+        if (line.first < end) clusterCount += (end - line.first + Polylines3D::ClusterPoints - 1) / Polylines3D::ClusterPoints;
+    }
+    const bool clustered = source.clusters.size() == clusterCount;
+    std::vector<Vector2>& stretch = buffers.stretch;
+    Simplifier simplifier{stretch, MinStepPixels * unitsPerPixel, CorridorPixels * unitsPerPixel, false, false, {}, {}, 0};
+    std::size_t cluster = 0;
 
     for (const Polylines3D::Line& line : source.lines) {
         if (line.first >= source.points.size()) continue;
         const std::size_t end = std::min<std::size_t>(source.points.size(), std::size_t{line.first} + line.count);
-        if (end - line.first < 2) continue;
+        const std::size_t lineClusters = (end - line.first + Polylines3D::ClusterPoints - 1) / Polylines3D::ClusterPoints;
+        if (end - line.first < 2) {
+            cluster += lineClusters;
+            continue;
+        }
         Color colour = (line.paletteIndex < palette.size() ? palette[line.paletteIndex] : Color::White()) * color;
         colour.a *= view.alpha;
 
-        stretch.clear();
-        bool broken = false, pending = false;
-        Vector2 skipped;
+        simplifier.Reset();
+        bool broken = false;
         int previousSides = -1;
         auto finishStretch = [&](bool closed) {
-            if (pending) {
-                if (stretch.size() >= 2) stretch.back() = skipped;
-                else if (!(skipped == stretch.back())) stretch.push_back(skipped);
-            }
-            AddStrip(stretch, closed, halfWidth, colour);
-            stretch.clear();
-            pending = false;
+            simplifier.Finish();
+            AddStrip(drawn, stretch, closed, halfWidth, colour);
+            simplifier.Reset();
         };
-        for (std::size_t i = line.first; i < end; ++i) {
-            const Vector3& point = source.points[i];
-            bool facing = !withNormals || Vector3::Dot(source.normals[i], eye - point) > 0;
-            Vector2 q = facing ? projector.Project(point) : Vector2{NAN, 0};
-            if (std::isnan(q.x)) {
-                finishStretch(false);
-                broken = true;
-                previousSides = -1;
-                continue;
+        auto hidden = [&] {
+            finishStretch(false);
+            broken = true;
+            previousSides = -1;
+        };
+        for (std::size_t first = line.first; first < end; first += Polylines3D::ClusterPoints, ++cluster) {
+            const std::size_t last = std::min(end, first + Polylines3D::ClusterPoints);
+            bool testFacing = withNormals;
+            float leaveOut = -1;  // points of less detail than this change nothing that shows
+            if (clustered) {
+                const Cluster& c = source.clusters[cluster];
+                const Vector3 centre = projector.ToCamera(c.centre);
+                if (c.FacesAway(eye) || !view.CameraSphereVisible(centre, c.radius * scale)) {
+                    hidden();
+                    continue;
+                }
+                testFacing = testFacing && !c.FacesToward(eye);
+                // A canvas unit at the cluster's nearest depth, in local units.
+                float nearest = std::max(view.nearClip, centre.z - c.radius * scale);
+                if (withDetail) leaveOut = CorridorPixels * unitsPerPixel * nearest / (projector.scale * scale);
             }
-            int s = sides(q);
-            // A segment wholly beyond one edge of the view cannot show.
-            if (previousSides >= 0 && (s & previousSides)) {
-                finishStretch(false);
-                broken = true;
-            }
-            previousSides = s;
-            if (stretch.empty() || Vector2::Distance(q, stretch.back()) >= minStep) {
-                stretch.push_back(q);
-                pending = false;
-            } else {
-                skipped = q;
-                pending = true;
+            for (std::size_t i = first; i < last; ++i) {
+                if (source.detail[i] < leaveOut) continue;
+                const Vector3& point = source.points[i];
+                if (testFacing && !(Vector3::Dot(source.normals[i], eye - point) > 0)) {
+                    hidden();
+                    continue;
+                }
+                const Vector2 q = projector.Project(point);
+                if (std::isnan(q.x)) {
+                    hidden();
+                    continue;
+                }
+                const int s = sides(q);
+                // A segment wholly beyond one edge of the view cannot show.
+                if (previousSides >= 0 && (s & previousSides)) {
+                    finishStretch(false);
+                    broken = true;
+                }
+                previousSides = s;
+                simplifier.Add(q);
             }
         }
         finishStretch(!broken && source.points[line.first] == source.points[end - 1]);

@@ -8,10 +8,10 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
+class Renderer;
 struct Polylines3D;
 struct View3D;
 
@@ -30,22 +30,10 @@ public:
     // Called by Camera::Render: projects the lines and draws their visible stretches.
     void Draw(Renderer& renderer, const View3D& view);
     bool WorldBounds(Vector3& centre, float& radius) const;
-    const Mesh& LastDrawn() const { return _buffers.drawn; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    struct Buffers {
-        Buffers() = default;
-        Buffers(const Buffers&) {}
-        Buffers& operator=(const Buffers&) { return *this; }
-        std::vector<Vector2> stretch;  // the points of the stretch being drawn
-        Mesh drawn;
-    };
-    void AddStrip(const std::vector<Vector2>& points, bool closed, float halfWidth, Color color);
-    Buffers _buffers;
 };
 
 }  // namespace engine

@@ -4,15 +4,29 @@
 
 namespace engine {
 
-bool View3D::SphereVisible(Vector3 worldCentre, float radius) const {
-    Vector3 c = worldToCamera.MultiplyPoint(worldCentre);
-    if (c.z + radius < nearClip || c.z - radius > farClip) return false;
-    // Side planes through the eye: |x| <= z tan(horizontal half angle), likewise y.
-    auto outside = [&](float along, float tangent) {
-        return (along - c.z * tangent) / std::sqrt(1 + tangent * tangent) > radius;
+View3D::Seen View3D::CameraSphereSeen(Vector3 c, float radius) const {
+    // How far the centre lies beyond each plane (negative: inside). Side planes pass through the
+    // eye: x = z tan and y = z tan.
+    auto side = [&](float along, float tangent, float sign) {
+        return sign * (along - c.z * tangent) / std::sqrt(1 + tangent * tangent);
     };
-    float tx = tanHalfFov * aspect, ty = tanHalfFov;
-    return !(outside(c.x, tx) || outside(-c.x, tx) || outside(c.y, ty) || outside(-c.y, ty));
+    const float beyond[] = {nearClip - c.z, c.z - farClip, side(c.x, tanRight, 1), side(c.x, tanLeft, -1),
+                            side(c.y, tanTop, 1), side(c.y, tanBottom, -1)};
+    Seen seen = Seen::Wholly;
+    for (float distance : beyond) {
+        if (distance > radius) return Seen::None;
+        if (distance > -radius) seen = Seen::Partly;
+    }
+    return seen;
+}
+
+void View3D::FitFrustumToVisible() {
+    float scale = rect.height / (2 * tanHalfFov);
+    Vector2 centre = rect.Center();
+    tanLeft = (visible.x - centre.x) / scale;
+    tanRight = (visible.x + visible.width - centre.x) / scale;
+    tanBottom = (visible.y - centre.y) / scale;
+    tanTop = (visible.y + visible.height - centre.y) / scale;
 }
 
 Projector View3D::For(const Matrix4x4& localToWorld) const {

@@ -38,10 +38,20 @@ struct View3D {
     Rect visible;  // the part of rect not clipped away
     float alpha = 1;
     float pixelsPerUnit = 1;
+    // The frustum of the visible part: x / z and y / z of camera-space points that show.
+    float tanLeft = -1, tanRight = 1, tanBottom = -1, tanTop = 1;
+    void FitFrustumToVisible();
 
-    // Whether a sphere in world units may show: in front of the camera and not wholly outside one
-    // of the frustum's planes.
-    bool SphereVisible(Vector3 worldCentre, float radius) const;
+    // Whether a sphere in world units may show: nearer than the far plane and not wholly outside
+    // one of the other planes of the visible part's frustum.
+    bool SphereVisible(Vector3 worldCentre, float radius) const {
+        return CameraSphereVisible(worldToCamera.MultiplyPoint(worldCentre), radius);
+    }
+    // The same for a centre already in camera space.
+    bool CameraSphereVisible(Vector3 centre, float radius) const { return CameraSphereSeen(centre, radius) != Seen::None; }
+    enum class Seen { None, Partly, Wholly };
+    // Wholly: inside every plane, the near one included.
+    Seen CameraSphereSeen(Vector3 centre, float radius) const;
     Projector For(const Matrix4x4& localToWorld) const;
 };
 

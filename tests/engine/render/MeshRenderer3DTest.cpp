@@ -147,7 +147,7 @@ TEST_F(MeshRenderer3DTest, RenderersDrawInTheirSortingOrder) {
     Render();
     ASSERT_EQ(drawn.meshes.size(), 2u);
     EXPECT_EQ(drawn.meshes[0].vertices[0].color, Color(0, 0, 1));
-    EXPECT_EQ(drawn.meshes[1].vertices.size(), land->LastDrawn().vertices.size());
+    EXPECT_EQ(drawn.meshes[1].vertices[0].color, Color::White());
 }
 
 TEST_F(MeshRenderer3DTest, DestroyedRendererLeavesTheRegistry) {

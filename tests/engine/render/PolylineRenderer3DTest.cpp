@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(PolylineRenderer3DTest, PointsFacingAwayEndTheStrip) {
-    // Three points along the equator in front of the camera; some normals turned round
+    // Three points of a bend in front of the camera; some normals turned round
     const struct {
         const char* what;
         bool away[3];
@@ -55,7 +55,7 @@ TEST_F(PolylineRenderer3DTest, PointsFacingAwayEndTheStrip) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Vector3> points{OnSphere(0, -10), OnSphere(0, 0), OnSphere(0, 10)}, normals;
+        std::vector<Vector3> points{OnSphere(0, -10), OnSphere(10, 0), OnSphere(0, 10)}, normals;
         for (int i = 0; i < 3; ++i) normals.push_back(c.away[i] ? -points[i] : points[i]);
         Show(points, normals);
         EXPECT_EQ(drawn.Triangles(), c.triangles);
@@ -80,4 +80,27 @@ TEST_F(PolylineRenderer3DTest, StripsAreTheirWidthInPixelsAndMitredAtCorners) {
     Vector2 corner = (v[2].position + v[3].position) / 2;
     EXPECT_NEAR(std::fabs(v[2].position.x - corner.x), 1, 1e-3f);
     EXPECT_NEAR(std::fabs(v[2].position.y - corner.y), 1, 1e-3f);
+}
+
+TEST_F(PolylineRenderer3DTest, PointsThatChangeNothingOnScreenAreLeftOut) {
+    // 1 unit of the plane at z = 0 is about 229 canvas units here, 458 pixels
+    auto line = [](int count, float zigzag) {
+        std::vector<Vector3> points;
+        for (int i = 0; i < count; ++i) points.push_back({-1 + 2.f * i / (count - 1), (i % 2) * zigzag, 0});
+        return points;
+    };
+    const struct {
+        const char* what;
+        std::vector<Vector3> points;
+        std::size_t triangles;
+    } cases[] = {
+        {"a straight run is one segment", line(100, 0), 2},
+        {"a zigzag of a pixel keeps every point", line(20, 1 / 458.f), 38},
+        {"points within a fraction of a pixel of each other merge", line(2000, 0.1f / 458), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Show(c.points, {});
+        EXPECT_EQ(drawn.Triangles(), c.triangles);
+    }
 }

@@ -1,5 +1,6 @@
 #include "ads/AdController.h"
 
+#include <array>
 #include <cmath>
 
 #include "ads/AdNetwork.h"
@@ -194,16 +195,17 @@ void AdController::RequestEndOfLevelAd() {
     DestroyView(_endOfLevelAd);
     if (!_bannerAdPlacementEndOfLevelAdMob) return;
     const engine::Transform& box = _bannerAdPlacementEndOfLevelAdMob->Transform();
-    float scale = ScaleFactor();
-    float w = box.Size().x * scale;
-    float h = box.Size().y * scale;
+    // The box's corners on the canvas carry every scale above it, the fitted content area's too.
+    float pixelsPerUnit = _references.mainCanvas ? _references.mainCanvas->ScaleFactor() : 1.f;
+    std::array<engine::Vector3, 4> corners = box.WorldCorners();
+    float w = (corners[2].x - corners[0].x) * pixelsPerUnit;
+    float h = (corners[2].y - corners[0].y) * pixelsPerUnit;
     AdSize size = static_cast<int>(engine::Screen::Dpi()) != 0
                       ? AdSize{PixelConversion::ConvertPixelsToDP(w), PixelConversion::ConvertPixelsToDP(h)}
                       : FallbackEndOfLevelSize;
 
     // The canvas's world units start at the screen's bottom-left corner.
-    float pixelsPerUnit = _references.mainCanvas ? _references.mainCanvas->ScaleFactor() : 1.f;
-    engine::Vector3 topLeft = box.WorldCorners()[1];
+    engine::Vector3 topLeft = corners[1];
     float screenHeight = static_cast<float>(engine::Screen::Height());
     float x = topLeft.x * pixelsPerUnit;
     float y = screenHeight - topLeft.y * pixelsPerUnit;

@@ -1,8 +1,10 @@
 // The world globe, one frame: a land mesh of about 150 000 triangles in 750 numbered regions, a
 // water sphere of 30 000 triangles and 100 000 border points, seen whole at 1125 x 2436 while it
-// spins (and, for the meshes alone, zoomed in). It prints (1) the CPU time the camera takes to transform, project, cull and build the
-// frame's meshes, nothing drawn, and (2) the frame drawn headless on the offscreen OpenGL
-// renderer against a bare SDL loop drawing the same projected triangles in the same run.
+// spins. It prints (1) the CPU time the camera takes to transform, project, cull and build the
+// frame's meshes, nothing drawn (warm, zoomed in, and right after a drawn frame, when the
+// content has left the caches), and (2) the frame drawn headless on the offscreen OpenGL
+// renderer against a bare SDL loop drawing the same projected triangles in the same run, with
+// the same triangles sent through the engine's renderer alone in between.
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -222,7 +224,7 @@ int main() {
     // The camera view clips to its rectangle, the whole screen: the bare loop does so too.
     SDL_Rect clip{0, 0, Width, Height};
     BareLoop bare(sdl, recorder.meshes, canvas->ScaleFactor(), Height, clip);
-    std::vector<double> engineTimes, bareTimes, recordedTimes;
+    std::vector<double> engineTimes, bareTimes, recordedTimes, coldTimes;
     for (int i = 0; i < Frames + WarmUp; ++i) {
         double r = Milliseconds(sdl, [&] {
             renderer.Clear(Color::Black());
@@ -240,12 +242,18 @@ int main() {
             scene.EndFrame();
         });
         double b = Milliseconds(sdl, [&] { bare.DrawFrame(); });
+        CountingRenderer counter;
+        auto start = std::chrono::steady_clock::now();
+        camera->Render(counter, screen);
+        double m = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (i < WarmUp) continue;
         engineTimes.push_back(e);
         bareTimes.push_back(b);
+        coldTimes.push_back(m);
     }
     double engineMs = Median(engineTimes), bareMs = Median(bareTimes);
-    std::printf("recorded meshes through the renderer alone   median %7.3f ms\n", Median(recordedTimes));
+    std::printf("meshes, all, after a drawn frame   median %7.3f ms\n", Median(coldTimes));
+    std::printf("the same triangles through the renderer alone   median %7.3f ms/frame\n", Median(recordedTimes));
     std::printf("globe frame   median %7.3f ms/frame   bare SDL loop %7.3f ms   ratio %5.2f   (%zu meshes, %zu triangles, %s)\n",
                 engineMs, bareMs, engineMs / bareMs, recorder.meshes.size(), triangles, display->RendererName().c_str());
     return 0;

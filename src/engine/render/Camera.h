@@ -2,8 +2,8 @@
 // the right and +y up, and draws every active 3D renderer (MeshRenderer3D, PolylineRenderer3D)
 // whose bounds lie in its view, in their sorting order, projecting and culling on the CPU and
 // sending the triangles through the renderer's one triangle path. A camera with a target texture
-// draws into it once per drawn frame, before the canvases; one without is drawn by the CameraView
-// graphic that shows it, into that graphic's rectangle.
+// draws into it before the canvases of a drawn frame, when asked to; one without is drawn by the
+// CameraView graphic that shows it, into that graphic's rectangle.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Triangles in 3D for the camera to project: positions, counter-clockwise triangles seen from
 // the front, and per vertex a number that picks the vertex's colour from the renderer's palette
-// when it is drawn (so recolouring many vertices is one palette write). Shared, never copied.
+// when it is drawn (so recolouring many vertices is one palette write). Shared, never copied;
+// call Finish() once it is filled, and again after any change.
 // Counter-clockwise means as a camera shows the triangle (x right, y up); the frame is
 // left-handed, so cross(b - a, c - a) of a front face points away from the viewer.
 #pragma once
@@ -16,7 +17,6 @@ namespace engine {
 // it lies out of view or every face in it turns away: all normals lie within the cone of half
 // angle α around axis, and cutoff is sin α (above 1 when the run never turns away as a whole).
 struct Cluster {
-public:
     Vector3 centre;
     float radius = 0;
     Vector3 axis;

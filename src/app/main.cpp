@@ -12,6 +12,7 @@
 #include "core/ContentError.h"
 #include "core/Edition.h"
 #include "core/EditionChecker.h"
+#include "core/GameTranslations.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -104,7 +105,10 @@ int main(int argc, char** argv) {
 
     engine::Audio::Open();
 
-    std::filesystem::path dataDirectory = platform::DataDirectory(device.productName, options.dataDirectory);
+    // One folder per edition, named by its identifier, which no new version or translation changes.
+    std::string folderName = !edition.identifier.empty() ? edition.identifier : edition.productName;
+    std::filesystem::path dataDirectory = platform::DataDirectory(folderName.empty() ? device.productName : folderName, options.dataDirectory);
+    if (options.dataDirectory.empty()) platform::AdoptLegacyDataFolder(edition.Setting("legacyDataFolder", ""), dataDirectory);
     std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::Open(dataDirectory / platform::PreferenceFileName);
     platform::PreferenceStore::SetCurrent(store.get());
 
@@ -119,6 +123,13 @@ int main(int argc, char** argv) {
     settings.outputDirectory = options.outputDirectory;
     settings.dataDirectory = dataDirectory;
     BuiltScene built = BuildScene(settings);
+    // The window shows the application's name in the player's language once the edition is loaded.
+    if (GameTranslations* translations = GameTranslations::Instance; translations && display) {
+        translations->OnChangeLanguage.Add([translations, &display] {
+            std::string title = translations->GetGameString("appName");
+            if (!title.empty()) display->SetTitle(title);
+        });
+    }
     // The content is loaded on the first frame; an edition whose content has faults ends the run.
     bool loadFailed = false;
     if (built.menuController) built.menuController->OnLoadFailed.Add([&loadFailed](const ContentErrors&) { loadFailed = true; });

@@ -836,7 +836,16 @@ ContentErrors RegionsGenerator::InitializeRegionData() {
     // Read later without a fallback, so checked now: the example map and the application's
     // name in each language.
     GetGameDataValue("useMapThumbnailAsMCexample");
-    for (const auto& language : _languages) GetGameDataValue(language->Name());
+    // The application's name in each language is also the translation "appName": the start
+    // menu's title, the window's title and the consent question show it.
+    std::vector<std::string> appName;
+    for (const auto& language : _languages) {
+        std::string name = GetGameDataValue(language->Name());
+        std::size_t column = static_cast<std::size_t>(language->Index());
+        if (appName.size() <= column) appName.resize(column + 1);
+        appName[column] = std::move(name);
+    }
+    _gameStrings.Add("appName", std::move(appName));
     // 32.
     CallHook(hooks.RepositionPanel);
     CallHook(hooks.RepositionZoomButtonsForGlobe);

@@ -152,10 +152,6 @@ void AdPersonalizationMenu::InitializeTranslations() {
             // An edition that brings its own words for a key keeps them.
             loader->GameStrings().Add(key, std::move(row));
         }
-        std::vector<std::string> appName(columns);
-        for (const ::Language* language : languages)
-            if (loader->HasGameDataKey(language->Name())) appName[language->Index()] = loader->GetGameDataValue(language->Name());
-        loader->GameStrings().Add("appName", std::move(appName));
     }
     // The title asks for "appName" only now that the table has it.
     if (_titleText) {

@@ -18,6 +18,11 @@ std::filesystem::path HomeDirectory() {
     return std::filesystem::temp_directory_path(error);
 }
 
+std::filesystem::path DataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    return xdg && *xdg == '/' ? std::filesystem::path(xdg) : HomeDirectory() / ".local" / "share";
+}
+
 }  // namespace
 
 std::string SafeFolderName(std::string_view productName) {
@@ -35,16 +40,30 @@ std::string SafeFolderName(std::string_view productName) {
     return name.empty() ? "geoquiz" : name;
 }
 
-std::filesystem::path DataDirectory(std::string_view productName, const std::filesystem::path& overrideDir) {
-    std::filesystem::path directory;
-    if (!overrideDir.empty()) {
-        directory = overrideDir;
-    } else {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg)
-                                                        : HomeDirectory() / ".local" / "share";
-        directory = base / SafeFolderName(productName);
+bool AdoptLegacyDataFolder(std::string_view legacyName, const std::filesystem::path& directory) {
+    if (legacyName.empty()) return false;
+    std::filesystem::path legacy = DataHome() / SafeFolderName(legacyName);
+    std::error_code error;
+    if (std::filesystem::equivalent(legacy, directory, error)) return false;
+    if (std::filesystem::exists(directory / PreferenceFileName, error) ||
+        !std::filesystem::exists(legacy / PreferenceFileName, error))
+        return false;
+    std::filesystem::create_directories(directory, error);
+    bool moved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(legacy, error)) {
+        std::filesystem::rename(entry.path(), directory / entry.path().filename(), error);
+        if (error) {
+            engine::Log::Error("Could not move " + entry.path().string() + " into " + directory.string() + ": " + error.message());
+            continue;
+        }
+        moved = true;
     }
+    if (moved) engine::Log::Info("The player's files moved from " + legacy.string() + " to " + directory.string());
+    return moved;
+}
+
+std::filesystem::path DataDirectory(std::string_view productName, const std::filesystem::path& overrideDir) {
+    std::filesystem::path directory = overrideDir.empty() ? DataHome() / SafeFolderName(productName) : overrideDir;
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) engine::Log::Error("Data folder " + directory.string() + " could not be created: " + error.message());

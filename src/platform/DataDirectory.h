@@ -15,6 +15,11 @@ inline constexpr const char* PreferenceFileName = "preferences.sqlite";
 // $XDG_DATA_HOME/<product>/ (an absolute XDG_DATA_HOME only) or ~/.local/share/<product>/.
 std::filesystem::path DataDirectory(std::string_view productName, const std::filesystem::path& overrideDir = {});
 
+// Moves the player's files from an older data folder of the same edition (a name under the same
+// data home) into directory, when directory holds no store yet and the older one does. False when
+// nothing was moved.
+bool AdoptLegacyDataFolder(std::string_view legacyName, const std::filesystem::path& directory);
+
 // The product name as one harmless folder name: no separators, control characters or leading dots.
 std::string SafeFolderName(std::string_view productName);
 

@@ -98,7 +98,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     MenuScreens screens = MenuScreens::Build();
     const MenuController::SceneReferences& menus = screens.references;
     StartMenuScene start =
-        StartMenuScene::Build(*menus.startMenu, screens.ContentArea("StartMenu"), platform::DeviceInfo::Current().productName);
+        StartMenuScene::Build(*menus.startMenu, screens.ContentArea("StartMenu"));
     built.title = &start.title->GetObject();
     TopicMenuScene::Build(*menus.selectStandardTopicMenu, screens.ContentArea("SelectStandardTopicMenu"), *menus.selectCustomTopicMenu,
                           screens.ContentArea("SelectCustomTopicMenu"));

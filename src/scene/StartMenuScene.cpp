@@ -137,10 +137,11 @@ engine::Object* InstantiateMapTemplate(const std::filesystem::path& folder, Obje
 
 }  // namespace
 
-StartMenuScene StartMenuScene::Build(StartMenu& menu, Object* contentArea, const std::string& productName) {
+StartMenuScene StartMenuScene::Build(StartMenu& menu, Object* contentArea) {
     StartMenuScene scene;
     Object* title = SceneLayout::Anchored("m1_Title", contentArea, {0.5f, 1.f}, {820, 230}, {0, -300});
-    scene.title = SceneLayout::AddText(title, productName, 140, Color::White());
+    // The application's name in the player's language, once the edition is loaded.
+    scene.title = SceneLayout::AddTranslatedText(title, "^appName", 140, Color::White());
     scene.title->SetAutoSize(true);
     scene.title->SetFontSizeRange(70, 140);
     scene.title->SetMaterialName(SceneLayout::BoldOutlineMaterial);

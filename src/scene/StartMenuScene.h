@@ -1,4 +1,4 @@
-// The start menu's objects: the product's name as the title, the paging view of the two kinds of
+// The start menu's objects: the application's translated name as the title, the paging view of the two kinds of
 // quiz (find on map, with the map thumbnail and its gliding arrow; multiple choice, with its
 // question mark and example cards), the paging view of the two ways to play and the continue
 // button.
@@ -20,5 +20,5 @@ struct StartMenuScene {
     ScrollSnapRect* gameTypeScroller = nullptr;  // m9_Scroller_GameType
     ScrollSnapRect* gameModeScroller = nullptr;  // m9_Scroller_GameMode
 
-    static StartMenuScene Build(StartMenu& menu, engine::Object* contentArea, const std::string& productName);
+    static StartMenuScene Build(StartMenu& menu, engine::Object* contentArea);
 };

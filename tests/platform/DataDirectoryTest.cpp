@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "platform/TemporaryDirectory.h"
@@ -68,4 +69,27 @@ TEST(DataDirectory, TheProductNameStaysOneHarmlessFolder) {
         EXPECT_EQ(folder.find(".."), std::string::npos);
         EXPECT_EQ(folder.find('/'), std::string::npos);
     }
+}
+
+TEST(DataDirectory, ALegacyFolderMovesInOnlyWhileTheNewOneHasNoStore) {
+    TemporaryDirectory xdg;
+    ScopedEnvironment environment("XDG_DATA_HOME", xdg.Path().c_str());
+    std::filesystem::create_directories(xdg / "Geography Quiz");
+    std::ofstream(xdg / "Geography Quiz" / platform::PreferenceFileName) << "store";
+    std::ofstream(xdg / "Geography Quiz" / "analytics.jsonl") << "{}\n";
+    auto directory = platform::DataDirectory("com.example.geoquiz.usa");
+
+    EXPECT_TRUE(platform::AdoptLegacyDataFolder("Geography Quiz", directory));
+    EXPECT_TRUE(std::filesystem::exists(directory / platform::PreferenceFileName));
+    EXPECT_TRUE(std::filesystem::exists(directory / "analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(xdg / "Geography Quiz" / platform::PreferenceFileName));
+
+    // A later older store never replaces the one in use, and no legacy name does nothing.
+    std::ofstream(xdg / "Geography Quiz" / platform::PreferenceFileName) << "older";
+    EXPECT_FALSE(platform::AdoptLegacyDataFolder("Geography Quiz", directory));
+    EXPECT_FALSE(platform::AdoptLegacyDataFolder("", directory));
+    std::ifstream kept(directory / platform::PreferenceFileName);
+    std::string content;
+    kept >> content;
+    EXPECT_EQ(content, "store");
 }

@@ -162,6 +162,11 @@ void Display::Draw(bool present) {
     }
 }
 
+void Display::SetTitle(const std::string& title) {
+    _state->options.title = title;
+    if (_state->window && !_state->headless) SDL_SetWindowTitle(_state->window, title.c_str());
+}
+
 void Display::DrawFrame() { Draw(!_state->headless); }
 
 std::vector<std::uint8_t> Display::ReadPixels() {

@@ -43,6 +43,8 @@ public:
     // "opengl", "software", ... as the renderer reports itself.
     std::string RendererName() const;
     Vector2 PixelSize() const;
+    // The window's title (headless: kept only).
+    void SetTitle(const std::string& title);
 
     // Draws every active canvas, back to front, and shows the frame in the window.
     void DrawFrame();

@@ -405,6 +405,8 @@ export async function buildUsa(out) {
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: 'sprites/ads/ad_banner_world.png sprites/ads/ad_banner_canada.png sprites/ads/ad_end_europe.png',
+        // Where players' progress lived while this was the only edition.
+        legacyDataFolder: 'Geography Quiz',
       },
     });
     await raster.run();

@@ -72,6 +72,12 @@ Rect ViewRect(const engine::Object& view) {
 
 // ---- Creation and initialisation --------------------------------------------------------------
 
+engine::Palette GlobeController::ClearPalette() {
+    engine::Palette palette;
+    palette.fill(Color::Clear());
+    return palette;
+}
+
 void GlobeController::Awake() {
     if (GameController::Instance) GameController::Instance->SetIsGlobe(true);
 }

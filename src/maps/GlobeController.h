@@ -56,8 +56,9 @@ public:
     std::vector<MapCoordinate> _mapCoordinates;
     engine::Vector3 globeOffset;
     std::array<bool, 256> GreyBytes{};
-    engine::Palette LandRegionColors{};
-    engine::Palette WaterRegionColors{};
+    // Entries start fully transparent: the ground and the sea as they are.
+    engine::Palette LandRegionColors = ClearPalette();
+    engine::Palette WaterRegionColors = ClearPalette();
     ::GlobeRenderImage* GlobeRenderImage = nullptr;
     ZoomParameters CurrentZoomParameters;
     float GlobeOutlineThicknessMax = 1;
@@ -71,6 +72,7 @@ public:
     std::array<engine::Color, 12> BorderColors{};
     bool GreyBorders = false;
 
+    static engine::Palette ClearPalette();
     static constexpr engine::Color testGray{216 / 255.f, 232 / 255.f, 224 / 255.f, 1};
     static constexpr engine::Color testWaterGrey{228 / 255.f, 247 / 255.f, 248 / 255.f, 1};
     // The sphere's radius at zoom 1, in the units of its camera's space.

@@ -194,4 +194,5 @@ view('close-chukotka.png', 180, 67, 8);
 view('close-fiji.png', 179.5, -17, 25);
 view('close-antarctica.png', 180, -82, 6);
 view('close-rome.png', 12.45, 41.9, 30);
+view('close-norway.png', 7, 61.5, 12);
 console.log(`pictures in ${out}`);

@@ -217,48 +217,34 @@ function geometryPolygonArcs(geometry) {
   return [];
 }
 
-// Builds the globe and writes `${outDir}/templates/Globe_${name}/globe.bin`.
-//   regions:  [{ code, atlas: ['250' | { name }], continent, groups: [group id], small, marker }]
-//             marker: null (at the centroid of the land, for a small region) or { lat, lon, radiusDeg? }
-//   inactive: [{ abbr, atlas, continent? }] land of no region; atlas countries nobody claims go
-//             into one more inactive area "XX" and are listed in stats.unclaimed.
-// Returns { mapCoordinates, zoom: { code: { x, y, scale } }, groupZoom(codes), markers, stats };
-// x (tilt, −latitude), y (spin, longitude) and scale are texts with two decimals.
-export function buildGlobe({ name, regions, inactive = [], outDir }) {
-  const started = Date.now();
-  const warnings = [];
-  const { shortKeys } = validate(name, regions, inactive);
-  const atlas = new Atlas();
+function claimedEntries(atlas, references, owner) {
+  const entries = [];
+  for (const reference of references) {
+    for (const entry of atlas.find(reference, owner)) {
+      if (entries.includes(entry)) continue;
+      atlas.claim(entry, owner);
+      entries.push(entry);
+    }
+  }
+  return entries;
+}
 
-  // Areas: one per region and inactive entry, each with the atlas polygons it claims.
+// Areas: one per region and inactive entry, each with the atlas countries it claims, and one
+// more for the countries nobody claims.
+function collectAreas(atlas, regions, inactive, warnings) {
   const areas = [];
   for (const r of regions) {
-    const entries = [];
-    for (const reference of r.atlas) {
-      for (const entry of atlas.find(reference, r.code)) {
-        if (entries.includes(entry)) continue;
-        atlas.claim(entry, r.code);
-        entries.push(entry);
-      }
-    }
+    const entries = claimedEntries(atlas, r.atlas, r.code);
     const fine = entries.filter((e) => e.scale !== '50m');
     if (fine.length) warnings.push(`${r.code}: land from the 1:10m atlas, which the 1:50m one lacks: ${fine.map((e) => e.label).join(', ')}`);
     if (!entries.length && !r.marker) throw new Error(`globe: ${r.code} has neither atlas land nor a marker`);
-    const marked = Boolean(r.small || r.marker || fine.length);
     areas.push({
-      abbr: r.code, region: r, continent: r.continent, entries, marked,
+      abbr: r.code, region: r, continent: r.continent, entries, marked: Boolean(r.small || r.marker || fine.length),
       groups: [...new Set(r.groups.map((g) => g.slice(0, 2)))],
     });
   }
   for (const a of inactive) {
-    const entries = [];
-    for (const reference of a.atlas) {
-      for (const entry of atlas.find(reference, a.abbr)) {
-        if (entries.includes(entry)) continue;
-        atlas.claim(entry, a.abbr);
-        entries.push(entry);
-      }
-    }
+    const entries = claimedEntries(atlas, a.atlas, a.abbr);
     areas.push({ abbr: a.abbr, region: null, continent: a.continent ?? null, entries, marked: false, groups: [] });
   }
   const unclaimed = atlas.unclaimed();
@@ -269,44 +255,49 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     for (const e of unclaimed) atlas.claim(e, UNCLAIMED_ABBR);
     areas.push({ abbr: UNCLAIMED_ABBR, region: null, continent: null, entries: unclaimed, marked: false, groups: [] });
   }
+  return { areas, unclaimed };
+}
 
-  // Coordinates: a region's main part, then its far parts; an inactive area is one coordinate.
-  const coordinates = [];
+// Coordinates: a region's main part, then its far parts; a marked region or an inactive area is
+// one coordinate. When the numbers run out, the smallest far parts rejoin their main part.
+function splitCoordinates(areas, regionCount, warnings) {
   for (const area of areas) {
     const polygons = area.entries.flatMap((e) => e.polygons.map((p) => describePolygon(p.rings, e, p.index)));
     area.polygons = polygons;
     if (!polygons.length && !area.marked) throw new Error(`globe: ${area.abbr} has no land in the atlas (${area.entries.map((e) => e.label).join(', ')})`);
     if (!area.region || area.marked || polygons.length < 2) {
       area.coordinates = [{ area, polygons, core: polygons, main: true }];
-    } else {
-      const parts = partsOf(polygons);
-      const main = { area, polygons: [...parts[0].polygons], core: parts[0].polygons, main: true };
-      area.coordinates = [main];
-      for (const part of parts.slice(1)) {
-        if (part.area >= EXTRA_MIN_KM2) area.coordinates.push({ area, polygons: part.polygons, core: part.polygons, main: false, size: part.area });
-        else main.polygons.push(...part.polygons);
-      }
+      continue;
+    }
+    const parts = partsOf(polygons);
+    const main = { area, polygons: [...parts[0].polygons], core: parts[0].polygons, main: true };
+    area.coordinates = [main];
+    for (const part of parts.slice(1)) {
+      if (part.area >= EXTRA_MIN_KM2) area.coordinates.push({ area, polygons: part.polygons, core: part.polygons, main: false, size: part.area });
+      else main.polygons.push(...part.polygons);
     }
   }
   let total = OCEAN_COUNT + areas.reduce((s, a) => s + a.coordinates.length, 0);
-  if (total > MAX_NUMBERS) {
-    const extras = areas.flatMap((a) => a.coordinates.filter((c) => !c.main)).sort((a, b) => a.size - b.size);
-    for (const extra of extras) {
-      if (total <= MAX_NUMBERS) break;
-      const owner = extra.area;
-      owner.coordinates = owner.coordinates.filter((c) => c !== extra);
-      owner.coordinates[0].polygons.push(...extra.polygons);
-      warnings.push(`${owner.abbr}: a far part of ${Math.round(extra.size)} km² shares the main number (${MAX_NUMBERS} numbers at most)`);
-      total--;
-    }
-    if (total > MAX_NUMBERS) {
-      throw new Error(`globe: ${total} map coordinates (${OCEAN_COUNT} seas, ${regions.length} regions, ${areas.length - regions.length} inactive areas) do not fit in ${MAX_NUMBERS} numbers`);
-    }
+  const extras = areas.flatMap((a) => a.coordinates.filter((c) => !c.main)).sort((a, b) => a.size - b.size);
+  for (const extra of extras) {
+    if (total <= MAX_NUMBERS) break;
+    const owner = extra.area;
+    owner.coordinates = owner.coordinates.filter((c) => c !== extra);
+    owner.coordinates[0].polygons.push(...extra.polygons);
+    warnings.push(`${owner.abbr}: a far part of ${Math.round(extra.size)} km² shares the main number (${MAX_NUMBERS} numbers at most)`);
+    total--;
   }
-  for (const area of areas) coordinates.push(...area.coordinates);
+  if (total > MAX_NUMBERS) {
+    throw new Error(`globe: ${total} map coordinates (${OCEAN_COUNT} seas, ${regionCount} regions, ${areas.length - regionCount} inactive areas) do not fit in ${MAX_NUMBERS} numbers`);
+  }
+  const coordinates = areas.flatMap((a) => a.coordinates);
   coordinates.forEach((c, i) => { c.number = OCEAN_COUNT + i; });
+  return coordinates;
+}
 
-  // Markers of small regions.
+// Markers of marked regions: at the given point or the centroid of the land, wide enough to
+// cover the land and to tap, but never overlapping another marker.
+function placeMarkers(areas, warnings) {
   const markers = [];
   for (const area of areas) {
     if (!area.marked) continue;
@@ -317,12 +308,11 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     const centre = toVector(lon, lat);
     let reach = 0;
     for (const v of ringVectors(area.polygons)) reach = Math.max(reach, arc(centre, v));
-    const marker = {
+    area.marker = {
       area, code: area.abbr, lon, lat, centre, given: m?.radiusDeg !== undefined,
       radiusDeg: m?.radiusDeg ?? Math.min(MARKER_MAX_DEG, Math.max(MARKER_MIN_DEG, reach + MARKER_MARGIN_DEG)),
     };
-    area.marker = marker;
-    markers.push(marker);
+    markers.push(area.marker);
   }
   for (const m of markers) {
     for (const other of markers) {
@@ -332,25 +322,31 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
       else if (m.radiusDeg + other.radiusDeg > d && m.code < other.code) warnings.push(`the markers of ${m.code} and ${other.code} overlap`);
     }
   }
+  return markers;
+}
 
-  // Zoom targets: an interior point of the largest polygon, clear of other regions' markers.
+// Zoom targets: a marked region's marker; otherwise an interior point of the coordinate's
+// largest polygon, for a region's main coordinate also clear of other regions' markers (a tap
+// there must reach the region). Then the zoom scale that frames the coordinate's land.
+function placeTargets(areas, coordinates, markers, warnings) {
   for (const c of coordinates) {
     if (c.main && c.area.marker) {
       c.lon = c.area.marker.lon; c.lat = c.area.marker.lat;
       continue;
     }
-    if (!c.core.length) continue;
     const largest = c.core.reduce((a, b) => (b.area > a.area ? b : a));
     let point = interiorPoint(largest.rings);
-    const nearby = markers.filter((m) => arc(m.centre, largest.centre) < largest.radius + m.radiusDeg + 1);
-    const covers = (m, p) => arc(m.centre, toVector(p.lon, p.lat)) < m.radiusDeg + TARGET_CLEARANCE_DEG;
-    if (nearby.some((m) => covers(m, point))) {
-      const clear = interiorPoint(largest.rings, nearby.map((m) => ({ centre: m.centre, radius: m.radiusDeg + TARGET_CLEARANCE_DEG })));
-      if (clear.distance > 0) point = clear;
-      else {
-        for (const m of nearby.filter((m) => covers(m, point))) {
-          m.radiusDeg = Math.max(0.01, 0.9 * arc(m.centre, toVector(point.lon, point.lat)) - TARGET_CLEARANCE_DEG);
-          warnings.push(`the marker of ${m.code} is made ${m.radiusDeg.toFixed(2)}° wide to leave ${c.area.abbr} tappable`);
+    if (c.main && c.area.region) {
+      const nearby = markers.filter((m) => arc(m.centre, largest.centre) < largest.radius + m.radiusDeg + 1);
+      const covers = (m, p) => arc(m.centre, toVector(p.lon, p.lat)) < m.radiusDeg + TARGET_CLEARANCE_DEG;
+      if (nearby.some((m) => covers(m, point))) {
+        const clear = interiorPoint(largest.rings, nearby.map((m) => ({ centre: m.centre, radius: m.radiusDeg + TARGET_CLEARANCE_DEG })));
+        if (clear.distance > 0) point = clear;
+        else {
+          for (const m of nearby.filter((m) => covers(m, point))) {
+            m.radiusDeg = Math.max(0.01, 0.9 * arc(m.centre, toVector(point.lon, point.lat)) - TARGET_CLEARANCE_DEG);
+            warnings.push(`the marker of ${m.code} is made ${m.radiusDeg.toFixed(2)}° wide to leave ${c.area.abbr} tappable`);
+          }
         }
       }
     }
@@ -369,8 +365,10 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     // The game takes a region's main coordinate as the one whose scale text sorts first.
     for (const c of area.coordinates.slice(1)) c.scaleText = fixed(Math.min(mainScale, Number(fixed(c.scale))));
   }
+}
 
-  // Identifier raster: small polygons are filled last, so an enclave wins over its surroundings.
+// Identifier raster: small polygons are filled last, so an enclave wins over its surroundings.
+function identifierRaster(areas, coordinates, markers, warnings) {
   const raster = new IdRaster(RASTER_WIDTH, RASTER_HEIGHT);
   const fills = coordinates.flatMap((c) => c.polygons.map((p) => ({ c, p })));
   fills.sort((a, b) => b.p.area - a.p.area || a.c.number - b.c.number);
@@ -385,22 +383,26 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     const found = raster.numberAt(c.lon, c.lat);
     if (found !== c.number) warnings.push(`${area.abbr}: the raster at its zoom target (${c.lat.toFixed(2)}, ${c.lon.toFixed(2)}) holds ${found}, not ${c.number}`);
   }
+  return raster;
+}
 
-  // Land mesh.
-  const land = { positions: [], numbers: [], indices: [] };
+function landMesh(coordinates) {
+  const positions = [], numbers = [], indices = [];
   for (const c of coordinates) {
     for (const polygon of stitchSeams(c.polygons)) {
       const { points, triangles } = triangulatePolygon(polygon.rings);
-      const base = land.numbers.length;
-      for (const p of points) { land.positions.push(...p.v); land.numbers.push(c.number); }
-      for (const t of triangles) land.indices.push(base + t);
+      const base = numbers.length;
+      for (const p of points) { positions.push(...p.v); numbers.push(c.number); }
+      for (const t of triangles) indices.push(base + t);
     }
   }
-  if (land.indices.length / 3 > LAND_TRIANGLE_BUDGET) warnings.push(`the land has ${land.indices.length / 3} triangles, more than ${LAND_TRIANGLE_BUDGET}`);
+  return { positions: Float32Array.from(positions), numbers: Uint8Array.from(numbers), indices: Uint32Array.from(indices) };
+}
 
-  // Water: each triangle takes the number under its centre; vertices are not shared across numbers.
+// Water: each triangle takes the number under its centre; vertices are not shared across numbers.
+function waterMesh(raster) {
   const sphere = waterSphere((v) => raster.numberAt(...toLonLat(v)), (v) => raster.isSea(...toLonLat(v)), WATER_FINE_DEG);
-  const water = { positions: [], numbers: [], indices: [] };
+  const positions = [], numbers = [], indices = [];
   const copies = new Map();
   for (let t = 0; t < sphere.triangles.length; t += 3) {
     const corner = [0, 1, 2].map((k) => sphere.points[sphere.triangles[t + k]].v);
@@ -411,16 +413,20 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
       const key = index * 256 + number;
       let copy = copies.get(key);
       if (copy === undefined) {
-        copy = water.numbers.length;
+        copy = numbers.length;
         copies.set(key, copy);
-        water.positions.push(...sphere.points[index].v);
-        water.numbers.push(number);
+        positions.push(...sphere.points[index].v);
+        numbers.push(number);
       }
-      water.indices.push(copy);
+      indices.push(copy);
     }
   }
+  return { positions: Float32Array.from(positions), numbers: Uint8Array.from(numbers), indices: Uint32Array.from(indices) };
+}
 
-  // Lines: an arc of the atlas used by two areas is a border, by one a coast.
+// Lines: an arc of the atlas used by two coordinates is a border, by one a coast, and an arc
+// between two countries of one coordinate is no line.
+function borderLines(atlas, areas, coordinates) {
   const numberOfPolygon = new Map();
   for (const c of coordinates) for (const p of c.polygons) numberOfPolygon.set(`${p.entry.scale}/${p.entry.index}/${p.index}`, c.number);
   const coordinateOf = new Map(coordinates.map((c) => [c.number, c]));
@@ -452,14 +458,70 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
       for (const points of arcPolylines(decodeArc(source.topology, index))) lines.push({ layer, kind, points });
     }
   }
+  return lines;
+}
 
+// The view that shows a set of regions: the centre of the smallest cap round their main land
+// (and markers), zoomed so that the cap fills most of the globe's view. Land is thinned to one
+// point per half degree first; the view does not need more.
+function groupZoomOf(areas) {
+  const areaOfCode = new Map(areas.filter((a) => a.region).map((a) => [a.abbr, a]));
+  return (codes) => {
+    const cells = new Map();
+    const add = (lon, lat) => {
+      const key = `${Math.round(lat * 2)}/${Math.round(normalizeLon(lon) * 2)}`;
+      if (!cells.has(key)) cells.set(key, toVector(lon, lat));
+    };
+    const targets = [];
+    for (const code of codes) {
+      const area = areaOfCode.get(code);
+      if (!area) throw new Error(`globe: the group zoom names ${code}, which is no region`);
+      const c = area.coordinates[0];
+      targets.push(toVector(c.lon, c.lat));
+      add(c.lon, c.lat);
+      for (const p of c.core) for (const ring of p.rings) for (const [lon, lat] of ring) add(lon, lat);
+    }
+    if (!targets.length) throw new Error('globe: a group zoom of no regions');
+    const vectors = [...cells.values()];
+    let centre = normalize(targets.reduce((s, v) => s.map((x, i) => x + v[i]), [0, 0, 0]));
+    for (let i = 1; i <= 200; i++) {
+      let far = vectors[0], nearest = Infinity;
+      for (const v of vectors) {
+        const d = dot(centre, v);
+        if (d < nearest) { nearest = d; far = v; }
+      }
+      centre = normalize(centre.map((x, k) => x + (far[k] - x) / (i + 1)));
+    }
+    const [lon, lat] = toLonLat(centre);
+    const half = halfExtent(centre, vectors);
+    return { x: fixed(-lat), y: fixed(lon), scale: fixed(clampZoom(GROUP_FILL / Math.max(half, 1e-6))) };
+  };
+}
+
+// Builds the globe and writes `${outDir}/templates/Globe_${name}/globe.bin`.
+//   regions:  [{ code, atlas: ['250' | { name }], continent, groups: [group id], small, marker }]
+//             marker: null (at the centroid of the land, for a small region) or { lat, lon, radiusDeg? }
+//   inactive: [{ abbr, atlas, continent? }] land of no region; atlas countries nobody claims go
+//             into one more inactive area "XX" and are listed in stats.unclaimed.
+// Returns { mapCoordinates, zoom: { code: { x, y, scale } }, groupZoom(codes), markers, stats };
+// x (tilt, −latitude), y (spin, longitude) and scale are texts with two decimals.
+export function buildGlobe({ name, regions, inactive = [], outDir }) {
+  const started = Date.now();
+  const warnings = [];
+  const { shortKeys } = validate(name, regions, inactive);
+  const atlas = new Atlas();
+  const { areas, unclaimed } = collectAreas(atlas, regions, inactive, warnings);
+  const coordinates = splitCoordinates(areas, regions.length, warnings);
+  const markers = placeMarkers(areas, warnings);
+  placeTargets(areas, coordinates, markers, warnings);
+  const raster = identifierRaster(areas, coordinates, markers, warnings);
+  const land = landMesh(coordinates);
+  if (land.indices.length / 3 > LAND_TRIANGLE_BUDGET) warnings.push(`the land has ${land.indices.length / 3} triangles, more than ${LAND_TRIANGLE_BUDGET}`);
+  const water = waterMesh(raster);
+  const lines = borderLines(atlas, areas, coordinates);
   const markRecords = markers.map((m) => ({ code: m.code, centre: m.centre.map(Math.fround), radius: Math.fround(m.radiusDeg * RAD), flags: 3 }));
   const runs = raster.runs();
-  const bytes = globeFileBytes({
-    land: { positions: Float32Array.from(land.positions), numbers: Uint8Array.from(land.numbers), indices: Uint32Array.from(land.indices) },
-    water: { positions: Float32Array.from(water.positions), numbers: Uint8Array.from(water.numbers), indices: Uint32Array.from(water.indices) },
-    lines, markers: markRecords, raster: { width: RASTER_WIDTH, height: RASTER_HEIGHT, runs },
-  });
+  const bytes = globeFileBytes({ land, water, lines, markers: markRecords, raster: { width: RASTER_WIDTH, height: RASTER_HEIGHT, runs } });
   writeGlobeFile(join(outDir, 'templates', `Globe_${name}`, 'globe.bin'), bytes);
 
   const mapCoordinates = [
@@ -472,36 +534,6 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     const c = area.coordinates[0];
     zoom[area.abbr] = { x: c.x, y: c.y, scale: c.scaleText };
   }
-  const areaOfCode = new Map(areas.filter((a) => a.region).map((a) => [a.abbr, a]));
-
-  // The view that shows a set of regions: the centre of the smallest cap round their main land
-  // (and markers), zoomed so that the cap fills most of the globe's view.
-  const groupZoom = (codes) => {
-    const vectors = [];
-    const targets = [];
-    for (const code of codes) {
-      const area = areaOfCode.get(code);
-      if (!area) throw new Error(`globe: the group zoom names ${code}, which is no region`);
-      const c = area.coordinates[0];
-      targets.push(toVector(c.lon, c.lat));
-      vectors.push(...ringVectors(c.core));
-      if (area.marker) vectors.push(area.marker.centre);
-    }
-    if (!targets.length) throw new Error('globe: a group zoom of no regions');
-    let centre = normalize(targets.reduce((s, v) => s.map((x, i) => x + v[i]), [0, 0, 0]));
-    for (let i = 1; i <= 200; i++) {
-      let far = vectors[0] ?? targets[0], farthest = -1;
-      for (const v of vectors.length ? vectors : targets) {
-        const d = arc(centre, v);
-        if (d > farthest) { farthest = d; far = v; }
-      }
-      centre = normalize(centre.map((x, k) => x + (far[k] - x) / (i + 1)));
-    }
-    const [lon, lat] = toLonLat(centre);
-    const half = halfExtent(centre, vectors.length ? vectors : targets);
-    return { x: fixed(-lat), y: fixed(lon), scale: fixed(clampZoom(GROUP_FILL / Math.max(half, 1e-6))) };
-  };
-
   const stats = {
     numbers: OCEAN_COUNT + coordinates.length,
     coordinates: { regions: regions.length, far: coordinates.filter((c) => !c.main).length, inactive: areas.length - regions.length },
@@ -515,5 +547,5 @@ export function buildGlobe({ name, regions, inactive = [], outDir }) {
     unclaimed: unclaimed.map((e) => e.label),
     warnings,
   };
-  return { mapCoordinates, zoom, groupZoom, markers: markRecords, stats };
+  return { mapCoordinates, zoom, groupZoom: groupZoomOf(areas), markers: markRecords, stats };
 }

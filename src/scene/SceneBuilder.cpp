@@ -39,8 +39,10 @@
 #include "scene/AdScene.h"
 #include "scene/AnalyticsScene.h"
 #include "scene/PlaySpec.h"
+#include "quiz/AudioController.h"
 #include "quiz/RunScenarioActions.h"
 #include "scene/MonkeyScenarioAction.h"
+#include "ui/ScrollSnapRect.h"
 #include "ui/SymbolButton.h"
 
 namespace {
@@ -123,6 +125,11 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     QuizMenuScene::Build(*menus.quizMenu, screens.ContentArea("QuizMenu"));
     EndMenuScene::Build(*menus.endMenu, screens.ContentArea("EndMenu"), loader->m4_PhotoCredits_Image);
     AudioScene::Build(settings.edition, *built.menuController, *loader);
+    // Every paging view turns its pages with the scroller sound, and not while a menu changes.
+    ScrollSnapRect::CanClick = [] { return !MenuController::Instance || MenuController::Instance->CanClick(); };
+    ScrollSnapRect::PlayScrollerAudio = [] {
+        if (AudioController::Instance) AudioController::Instance->PlayScrollerAudio();
+    };
     AdScene::Build(settings.edition, background, screens, *built.menuController);
     RunScenarioActions::Register();
     MonkeyScenarioAction::Register();

@@ -1,6 +1,7 @@
-// Renders pictures for a person to look at: `node contact-sheets.mjs usa OUT_DIR`. It assembles the
-// flat map from its map.json alone (each region tinted its own colour, border lines on top, the
-// small-state dots and touch areas outlined), and lays out every flag and every silhouette.
+// Renders pictures for a person to look at: `node contact-sheets.mjs usa OUT_DIR`. For a flat-map
+// edition it assembles the map from its map.json alone (each region tinted its own colour, border
+// lines on top, the small-state dots and touch areas outlined); for every edition it lays out the
+// flags and silhouettes in pages, the interface pictures and the house ads.
 
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
@@ -73,28 +74,38 @@ function rasterise(svg, file, width) {
   execFileSync('rsvg-convert', ['--format=png', `--width=${Math.round(width)}`, '--keep-aspect-ratio', '--output', file, svgFile]);
 }
 
-const mapFolder = join(edition, 'templates', readdirSync(join(edition, 'templates')).find((f) => f.startsWith('Map_')));
-const whole = renderMap(mapFolder, 2, true);
-rasterise(whole.svg, join(out, 'map-assembled.png'), whole.width);
-const plain = renderMap(mapFolder, 2, false);
-rasterise(plain.svg, join(out, 'map-default-colours.png'), plain.width);
+const templates = readdirSync(join(edition, 'templates'));
+const mapName = templates.find((f) => f.startsWith('Map_'));
+if (mapName) {
+  const mapFolder = join(edition, 'templates', mapName);
+  const whole = renderMap(mapFolder, 2, true);
+  rasterise(whole.svg, join(out, 'map-assembled.png'), whole.width);
+  const plain = renderMap(mapFolder, 2, false);
+  rasterise(plain.svg, join(out, 'map-default-colours.png'), plain.width);
 
-const thumbFolder = join(edition, 'templates', readdirSync(join(edition, 'templates')).find((f) => f.startsWith('M9_')));
-const preview = renderMap(thumbFolder, 2, false);
-rasterise(preview.svg, join(out, 'map-thumbnail-template.png'), preview.width);
-
-// The north-east at the location quiz's largest zoom (about 10 screen pixels per map unit), where
-// the smallest states are tapped: edges and lines must stay crisp there.
-const close = renderMap(mapFolder, 10, true);
-rasterise(close.svg, join(out, 'map-close.png.full'), close.width);
-execFileSync('convert', [`png:${join(out, 'map-close.png.full')}`, '-crop', `1400x1000+${Math.round(close.width * 0.8)}+${Math.round(close.height * 0.22)}`, '+repage', join(out, 'map-northeast.png')]);
+  // The north-east at the location quiz's largest zoom (about 10 screen pixels per map unit), where
+  // the smallest states are tapped: edges and lines must stay crisp there.
+  const close = renderMap(mapFolder, 10, true);
+  rasterise(close.svg, join(out, 'map-close.png.full'), close.width);
+  execFileSync('convert', [`png:${join(out, 'map-close.png.full')}`, '-crop', `1400x1000+${Math.round(close.width * 0.8)}+${Math.round(close.height * 0.22)}`, '+repage', join(out, 'map-northeast.png')]);
+}
+const thumbName = templates.find((f) => f.startsWith('M9_'));
+if (thumbName) {
+  const preview = renderMap(join(edition, 'templates', thumbName), 2, false);
+  rasterise(preview.svg, join(out, 'map-thumbnail-template.png'), preview.width);
+}
 
 const sprites = join(edition, 'sprites');
 const list = (prefix) => readdirSync(sprites).filter((f) => f.startsWith(prefix)).sort().map((f) => join(sprites, f));
-execFileSync('montage', [...list('flags_'), '-tile', '8x', '-geometry', '256x170+6+6', '-label', '%t', '-background', '#777777', join(out, 'flags.png')]);
-execFileSync('montage', [...list('outlines_'), '-tile', '9x', '-geometry', '150x150+6+6', '-background', '#304050', join(out, 'silhouettes.png')]);
+// Pages of at most 48 pictures, so that a sheet of a world edition stays readable.
+const pages = (files, perPage) => Array.from({ length: Math.ceil(files.length / perPage) }, (_, i) => files.slice(i * perPage, (i + 1) * perPage));
+const numbered = (name, i, count) => (count > 1 ? `${name}-${i + 1}.png` : `${name}.png`);
+const flagPages = pages(list('flags_'), 48);
+flagPages.forEach((page, i) => execFileSync('montage', [...page, '-tile', '8x', '-geometry', '256x170+6+6', '-label', '%t', '-background', '#777777', join(out, numbered('flags', i, flagPages.length))]));
+const outlinePages = pages(list('outlines_'), 54);
+outlinePages.forEach((page, i) => execFileSync('montage', [...page, '-tile', '9x', '-geometry', '150x150+6+6', '-label', '%t', '-pointsize', '10', '-fill', '#ffffff', '-background', '#304050', join(out, numbered('silhouettes', i, outlinePages.length))]));
 const ui = readdirSync(join(sprites, 'ui')).sort().map((f) => join(sprites, 'ui', f));
-const misc = [...ui, join(sprites, 'Symbol_name_grey.png'), join(sprites, 'Thumbnail_USA_map.png'), ...list('regionGroups_')];
+const misc = [...ui, join(sprites, 'Symbol_name_grey.png'), ...list('Thumbnail_'), ...list('regionGroups_')];
 execFileSync('montage', [...misc, '-tile', '5x', '-geometry', '300x200+8+8', '-background', '#556677', join(out, 'ui.png')]);
 const ads = readdirSync(join(sprites, 'ads')).sort().map((f) => join(sprites, 'ads', f));
 execFileSync('montage', [...ads, '-tile', '3x', '-geometry', '480x480+8+8', '-background', '#dddddd', join(out, 'ads.png')]);

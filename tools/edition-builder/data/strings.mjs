@@ -98,3 +98,15 @@ export const strings = [
   ['adPersonalization', 'Ad choices', 'Préférences publicitaires', 'Werbeeinstellungen', 'Preferencias de anuncios', 'Preferências de anúncios', 'Preferenze sugli annunci'],
   ['moreInfo', 'More information', 'En savoir plus', 'Mehr dazu', 'Más información', 'Mais informações', 'Maggiori informazioni'],
 ];
+
+// Kinds of region of the nations editions. Vatican City and Palestine count with the members: the
+// singular word of their kind says so.
+export const nationStrings = [
+  ['ofTheCountries', 'of the Countries', 'des pays', 'der Länder', 'de los países', 'dos países', 'dei paesi'],
+  ['selectCountries', 'Select countries', 'Choisissez des pays', 'Länder auswählen', 'Elige países', 'Escolha países', 'Scegli i paesi'],
+  ['allCountries', 'All Countries', 'Tous les pays', 'Alle Länder', 'Todos los países', 'Todos os países', 'Tutti i paesi'],
+  ['UNMemberState', 'UN member or observer state', "État membre ou observateur de l'ONU", 'UN-Mitglied oder Beobachterstaat', 'Estado miembro u observador de la ONU', 'Estado-membro ou observador da ONU', "Stato membro o osservatore dell'ONU"],
+  ['UNNonMemberState', 'Country outside the UN', "Pays hors de l'ONU", 'Land außerhalb der UNO', 'País fuera de la ONU', 'País fora da ONU', "Paese fuori dall'ONU"],
+  ['country', 'Country', 'Pays', 'Land', 'País', 'País', 'Paese'],
+  ['countries', 'Countries', 'Pays', 'Länder', 'Países', 'Países', 'Paesi'],
+];

@@ -2,9 +2,9 @@
 // name-topic symbol, the find-on-map arrow, the little shapes of the map template and the house
 // advertisements for other editions.
 
-const font = "font-family=\"DejaVu Sans\" font-weight=\"bold\"";
+export const font = "font-family=\"DejaVu Sans\" font-weight=\"bold\"";
 
-function svg(width, height, body) {
+export function svg(width, height, body) {
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">${body}</svg>`;
 }
 
@@ -57,7 +57,7 @@ export const arrow = svg(128, 128, `
 export const whiteSquare = svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>');
 export const whiteDot = svg(64, 64, '<circle cx="32" cy="32" r="31" fill="#ffffff"/>');
 
-function banner(title, line, colour, accent, mapShape) {
+export function banner(title, line, colour, accent, mapShape) {
   return svg(960, 150, `
     <rect width="960" height="150" rx="18" fill="${colour}"/>
     <g transform="translate(30 15)">${mapShape}</g>
@@ -67,11 +67,11 @@ function banner(title, line, colour, accent, mapShape) {
     <text x="850" y="86" ${font} font-size="30" fill="${colour}" text-anchor="middle">Play</text>`);
 }
 
-const globe = `<circle cx="60" cy="60" r="56" fill="#3e8ed0"/>
+export const globe = `<circle cx="60" cy="60" r="56" fill="#3e8ed0"/>
   <path d="M30,30 q20,-10 34,4 q-6,14 -22,12 q-10,10 -4,22 q-16,-4 -16,-20 z M70,70 q18,-6 26,8 q-4,18 -22,20 q-8,-14 -4,-28 z" fill="#7bc96f"/>
   <circle cx="60" cy="60" r="56" fill="none" stroke="#ffffff" stroke-width="4"/>`;
 const mapleLeaf = `<path d="M60,6 l10,22 l16,-6 l-6,26 l20,-4 l-6,14 l18,10 l-26,14 l4,14 l-26,-4 v28 h-8 v-28 l-26,4 l4,-14 l-26,-14 l18,-10 l-6,-14 l20,4 l-6,-26 l16,6 z" fill="#ffffff"/>`;
-const europe = `<circle cx="60" cy="60" r="56" fill="#ffffff" fill-opacity="0.15"/>
+export const europe = `<circle cx="60" cy="60" r="56" fill="#ffffff" fill-opacity="0.15"/>
   ${Array.from({ length: 12 }, (_, i) => {
     const a = (i * Math.PI) / 6;
     return `<circle cx="${(60 + 40 * Math.cos(a)).toFixed(2)}" cy="${(60 + 40 * Math.sin(a)).toFixed(2)}" r="6" fill="#ffcc00"/>`;
@@ -90,7 +90,7 @@ export const houseAds = {
     <text x="540" y="1580" ${font} font-size="64" fill="#14386b" text-anchor="middle">Play now</text>`),
 };
 
-function star(cx, cy, r, fill, tips = 5, inner = 0.4) {
+export function star(cx, cy, r, fill, tips = 5, inner = 0.4) {
   const points = [];
   for (let i = 0; i < 2 * tips; i++) {
     const a = -Math.PI / 2 + (i * Math.PI) / tips;

@@ -134,11 +134,13 @@ public:
         Reader in(bytes);
         if (!in.Has(4)) return Fail("MARK", "too short for its count");
         std::uint64_t count = in.U32();
-        if (!in.Has(count * 28)) return Fail("MARK", std::to_string(count) + " markers do not fit in " + std::to_string(bytes.size()) + " bytes");
+        constexpr std::size_t CodeBytes = 32;
+        if (!in.Has(count * (CodeBytes + 20)))
+            return Fail("MARK", std::to_string(count) + " markers do not fit in " + std::to_string(bytes.size()) + " bytes");
         markers.resize(count);
         for (auto& marker : markers) {
-            char code[9] = {};
-            for (int i = 0; i < 8; ++i) code[i] = static_cast<char>(in.U8());
+            char code[CodeBytes + 1] = {};
+            for (std::size_t i = 0; i < CodeBytes; ++i) code[i] = static_cast<char>(in.U8());
             marker.code = code;
             marker.centre = in.Point();
             marker.radius = in.F32();

@@ -66,6 +66,24 @@ export class IdRaster {
     }
   }
 
+  // The centre of the land texel of `number` nearest to a point, within `reach` texels, or null.
+  nearestLand(number, lon, lat, reach) {
+    const { width: w, height: h } = this;
+    const t = this.texelOf(lon, lat);
+    const i0 = t % w, j0 = (t - i0) / w;
+    let best = null, bestDistance = Infinity;
+    for (let j = Math.max(0, j0 - reach); j <= Math.min(h - 1, j0 + reach); j++) {
+      const cos = Math.cos((90 - ((j + 0.5) * 180) / h) * RAD);
+      for (let di = -reach; di <= reach; di++) {
+        const i = (((i0 + di) % w) + w) % w;
+        if (this.land[j * w + i] !== number) continue;
+        const d = (j - j0) ** 2 + (di * cos) ** 2;
+        if (d < bestDistance) { bestDistance = d; best = [-180 + ((i + 0.5) * 360) / w, 90 - ((j + 0.5) * 180) / h]; }
+      }
+    }
+    return best;
+  }
+
   // Numbers of the whole raster: land as filled, sea within `reachDeg` of land the number of the
   // nearest land (by a chamfer distance on the sphere's metric), the rest `oceanAt(lon, lat)`.
   resolve(reachDeg, oceanAt) {

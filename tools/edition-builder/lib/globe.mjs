@@ -27,6 +27,7 @@ const REGION_FILL = 0.45, GROUP_FILL = 0.8;
 const ZOOM_MIN = 1, ZOOM_MAX = 6;
 const MARKER_MIN_DEG = 1.2, MARKER_MAX_DEG = 2, MARKER_MARGIN_DEG = 0.5;
 const TARGET_CLEARANCE_DEG = 0.05;
+const TARGET_SEARCH_TEXELS = 24;
 const LAND_TRIANGLE_BUDGET = 200000;
 const UNCLAIMED_ABBR = 'XX';
 
@@ -79,7 +80,15 @@ function validate(name, regions, inactive) {
     if (typeof a?.abbr !== 'string' || !a.abbr || a.abbr.includes(':')) throw new Error(`globe: an inactive area has the abbreviation ${JSON.stringify(a?.abbr)}`);
     if (codes.has(a.abbr)) throw new Error(`globe: the inactive area ${a.abbr} has a region's code`);
     if (abbrs.has(a.abbr)) throw new Error(`globe: the inactive area ${a.abbr} repeats`);
-    if (a.continent !== undefined && !CONTINENTS.includes(a.continent)) throw new Error(`globe: the inactive area ${a.abbr} has the continent ${JSON.stringify(a.continent)}`);
+    if (a.continent != null && !CONTINENTS.includes(a.continent)) throw new Error(`globe: the inactive area ${a.abbr} has the continent ${JSON.stringify(a.continent)}`);
+    if (a.groups !== undefined && (!Array.isArray(a.groups) || a.groups.some((g) => typeof g !== 'string' || g.length < 2))) {
+      throw new Error(`globe: the inactive area ${a.abbr} has groups that are not group ids: ${JSON.stringify(a.groups)}`);
+    }
+    for (const g of a.groups ?? []) {
+      const key = g.slice(0, 2);
+      if (idOfKey.has(key) && idOfKey.get(key) !== g) throw new Error(`globe: the groups ${idOfKey.get(key)} and ${g} share the short key ${key}`);
+      idOfKey.set(key, g);
+    }
     if (!Array.isArray(a.atlas) || !a.atlas.length) throw new Error(`globe: the inactive area ${a.abbr} has no atlas list`);
     abbrs.add(a.abbr);
   }
@@ -245,7 +254,10 @@ function collectAreas(atlas, regions, inactive, warnings) {
   }
   for (const a of inactive) {
     const entries = claimedEntries(atlas, a.atlas, a.abbr);
-    areas.push({ abbr: a.abbr, region: null, continent: a.continent ?? null, entries, marked: false, groups: [] });
+    areas.push({
+      abbr: a.abbr, region: null, continent: a.continent ?? null, entries, marked: false,
+      groups: [...new Set((a.groups ?? []).map((g) => g.slice(0, 2)))],
+    });
   }
   const unclaimed = atlas.unclaimed();
   if (unclaimed.length) {
@@ -376,6 +388,23 @@ function identifierRaster(areas, coordinates, markers, warnings) {
     if (raster.fillPolygon(p.rings, c.number) === 0) raster.stampPoints(p.rings[0], c.number);
   }
   for (const m of markers) if (!m.area.polygons.length) raster.stampPoints([[m.lon, m.lat]], m.area.coordinates[0].number);
+  // A region of a few texels may lose the texel under its zoom target to a neighbour: the target
+  // moves to the centre of its nearest own texel, or, with none, takes the texel under it.
+  const targetTexels = new Map();
+  for (const area of areas) {
+    if (!area.region || area.marker) continue;
+    const c = area.coordinates[0];
+    if (raster.land[raster.texelOf(c.lon, c.lat)] !== c.number) {
+      const own = raster.nearestLand(c.number, c.lon, c.lat, TARGET_SEARCH_TEXELS);
+      if (own) {
+        [c.lon, c.lat] = own;
+        c.x = fixed(-c.lat); c.y = fixed(c.lon);
+      } else raster.land[raster.texelOf(c.lon, c.lat)] = c.number;
+    }
+    const texel = raster.texelOf(Number(c.y), -Number(c.x));
+    if (targetTexels.has(texel)) warnings.push(`${area.abbr} and ${targetTexels.get(texel)} are too small to tell apart on the raster: give them markers`);
+    targetTexels.set(texel, area.abbr);
+  }
   raster.resolve(SEA_REACH_DEG, oceanAt);
   for (const area of areas) {
     if (!area.region || area.marker) continue;
@@ -501,8 +530,8 @@ function groupZoomOf(areas) {
 // Builds the globe and writes `${outDir}/templates/Globe_${name}/globe.bin`.
 //   regions:  [{ code, atlas: ['250' | { name }], continent, groups: [group id], small, marker }]
 //             marker: null (at the centroid of the land, for a small region) or { lat, lon, radiusDeg? }
-//   inactive: [{ abbr, atlas, continent? }] land of no region; atlas countries nobody claims go
-//             into one more inactive area "XX" and are listed in stats.unclaimed.
+//   inactive: [{ abbr, atlas, continent?, groups? }] land of no region; atlas countries nobody
+//             claims go into one more inactive area "XX" and are listed in stats.unclaimed.
 // Returns { mapCoordinates, zoom: { code: { x, y, scale } }, groupZoom(codes), markers, stats };
 // x (tilt, −latitude), y (spin, longitude) and scale are texts with two decimals.
 export function buildGlobe({ name, regions, inactive = [], outDir }) {

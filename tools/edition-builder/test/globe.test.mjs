@@ -1,6 +1,6 @@
 // The globe builder on a few regions that carry its hard cases: France with overseas parts,
-// Spain, Italy round the Vatican (a marker), Russia and Fiji across the antimeridian, and
-// Antarctica round the pole. The written file is read back by the documented layout alone.
+// Spain, Italy round the Vatican (a marker), Russia and Fiji across the antimeridian, the two
+// halves of Saint Martin, and Antarctica round the pole. The written file is read back by the documented layout alone.
 
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -18,8 +18,11 @@ const regions = [
   region('VA', ['336'], 'europe', ['europe'], true),
   region('RU', ['643'], 'europe', ['europe', 'asia']),
   region('FJ', ['242'], 'oceania', ['oceania'], true),
+  // Two halves of one island, each a few texels of the raster, without markers.
+  region('MF', ['663'], 'northAmerica', ['northAmerica']),
+  region('SX', ['534'], 'northAmerica', ['northAmerica']),
 ];
-const inactive = [{ abbr: 'AQ', atlas: ['010'] }];
+const inactive = [{ abbr: 'AQ', atlas: ['010'], groups: ['world'] }];
 
 const RAD = Math.PI / 180;
 const vertex = (p, i) => [p[3 * i], p[3 * i + 1], p[3 * i + 2]];
@@ -106,7 +109,7 @@ describe('globe.bin', () => {
   test('lines are borders and coasts by continent, never along the cut at ±180° or round the pole', () => {
     const { lines, points } = globe.line;
     const kinds = new Set(lines.map((l) => `${l.layer}/${l.kind}`));
-    for (const expected of ['0/0', '0/1', '2/1', '11/1']) assert.ok(kinds.has(expected), `a line of layer/kind ${expected}`);
+    for (const expected of ['0/0', '0/1', '2/1', '5/0', '11/1']) assert.ok(kinds.has(expected), `a line of layer/kind ${expected}`);
     let artificial = 0, longest = 0;
     for (const l of lines) {
       for (let i = l.first + 1; i < l.first + l.count; i++) {
@@ -130,7 +133,8 @@ describe('map coordinates and zoom', () => {
     const list = built.mapCoordinates;
     list.forEach((c, i) => assert.equal(c.index, i));
     assert.deepEqual(list.slice(0, 5).map((c) => c.abbr), ['', '', '', '', '']);
-    assert.deepEqual(new Set(list[0].groups), new Set(['eu', 'as', 'oc']));
+    assert.deepEqual(new Set(list[0].groups), new Set(['eu', 'as', 'oc', 'no', 'wo']));
+    assert.deepEqual(list.find((c) => c.abbr === 'AQ').groups, ['wo']);
     const france = list.filter((c) => c.abbr === 'FR');
     assert.ok(france.length >= 3, 'France has overseas parts');
     // The game sorts a region's coordinates by their scale text, descending, and takes the first.

@@ -6,7 +6,7 @@
 import earcut from 'earcut';
 import { arc, cross, dot, normalize, toVector } from './globe-sphere.mjs';
 
-export const MAX_EDGE_DEG = 2;
+const MAX_EDGE_DEG = 2;
 // In longitude alone an edge near a pole may be long while its chord is short; splitting it keeps
 // the triangles on the surface that the atlas's longitude/latitude polygon describes.
 const MAX_EDGE_LON_DEG = 4;

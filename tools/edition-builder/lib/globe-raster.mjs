@@ -5,7 +5,7 @@
 
 import { RAD, normalizeLon } from './globe-sphere.mjs';
 
-export const NO_LAND = 0;  // land numbers are never ocean numbers, so 0 is free to mean "sea"
+const NO_LAND = 0;  // land numbers are never ocean numbers, so 0 is free to mean "sea"
 
 export class IdRaster {
   constructor(width, height) {

@@ -97,7 +97,7 @@ export function prepareRings(rings) {
 }
 
 // Area in km², exact for the cylindrical equal-area image of each edge (x = λ, y = sin φ).
-export function ringArea(ring) {
+function ringArea(ring) {
   let s = 0;
   for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
     s += (ring[j][0] - ring[i][0]) * RAD * (Math.sin(ring[j][1] * RAD) + Math.sin(ring[i][1] * RAD));
@@ -110,17 +110,6 @@ export function polygonArea(rings) {
   let a = Math.abs(ringArea(rings[0]));
   for (let i = 1; i < rings.length; i++) a -= Math.abs(ringArea(rings[i]));
   return Math.max(0, a);
-}
-
-export function insideRings(rings, lon, lat) {
-  let inside = false;
-  for (const ring of rings) {
-    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
-      const [xi, yi] = ring[i], [xj, yj] = ring[j];
-      if ((yi > lat) !== (yj > lat) && lon < ((xj - xi) * (lat - yi)) / (yj - yi) + xi) inside = !inside;
-    }
-  }
-  return inside;
 }
 
 class MaxHeap {

@@ -14,8 +14,8 @@ import {
   RAD, arc, cross, dot, interiorPoint, normalize, normalizeLon, onSeam, polygonArea, toLonLat, toVector,
 } from './globe-sphere.mjs';
 
-export const CONTINENTS = ['europe', 'asia', 'africa', 'northAmerica', 'southAmerica', 'oceania'];
-export const OCEAN_COUNT = oceans.length;
+const CONTINENTS = ['europe', 'asia', 'africa', 'northAmerica', 'southAmerica', 'oceania'];
+const OCEAN_COUNT = oceans.length;
 const MAX_NUMBERS = 256;
 const RASTER_WIDTH = 4096, RASTER_HEIGHT = 2048;
 const SEA_REACH_DEG = 3;          // sea this close to a coast takes the coast's number
@@ -38,7 +38,7 @@ const LAYER_OF_PAIR = new Map([
   ['northAmerica|southAmerica', 8], ['africa|asia', 9], ['asia|oceania', 10],
 ]);
 
-export function borderLayer(a, b) {
+function borderLayer(a, b) {
   const [x, y] = [a ?? b, b ?? a];
   if (!x) return 11;
   return LAYER_OF_PAIR.get([x, y].sort().join('|')) ?? 11;

@@ -111,8 +111,13 @@ void GlobeController::Initialize() {
     if (GameController* game = GameController::Instance; game && highlights)
         for (int i = 0; i < highlights->ChildCount(); ++i) {
             engine::Object* child = highlights->Child(i);
+            auto* renderer = child->GetComponent<engine::MeshRenderer3D>();
+            if (!renderer) continue;
+            // A marker of no region would never be coloured.
             if (Region* region = game->CodeToRegion(child->Name()))
-                if (auto* renderer = child->GetComponent<engine::MeshRenderer3D>()) _regionHighlights[region] = renderer;
+                _regionHighlights[region] = renderer;
+            else
+                renderer->SetEnabled(false);
         }
     RenderRegionColors();
     ApplyBorderPalette();

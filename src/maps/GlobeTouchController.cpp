@@ -64,12 +64,20 @@ void GlobeTouchController::EndOfFrameStep() {
     MapAreaTouchController* area = MapAreaTouchController::Instance;
     int count = area ? area->TouchCount() : 0;
     _maxNumberOfTouches = count > 0 ? std::max(_maxNumberOfTouches, count) : 0;
-    if (count == 0) return;
-    if (_swipeRoutine.IsRunning()) StopRoutine(_swipeRoutine);
-    if (count == 1 && _maxNumberOfTouches == 1) {
-        const engine::Touch& touch = area->TouchOne();
-        if (touch.phase == engine::TouchPhase::Ended) _swipeRoutine = StartRoutine(SwipeVelocity(touch.deltaPosition));
+    if (count == 0) {
+        _previousMovement = {};
+        return;
     }
+    if (_swipeRoutine.IsRunning()) StopRoutine(_swipeRoutine);
+    if (count != 1) return;
+    const engine::Touch& touch = area->TouchOne();
+    if (touch.phase == engine::TouchPhase::Ended && _maxNumberOfTouches == 1) {
+        // A mouse, and most touch screens, lift where the finger last moved: the swipe's speed is
+        // then that of the frame before.
+        engine::Vector2 movement = touch.deltaPosition == engine::Vector2{} ? _previousMovement : touch.deltaPosition;
+        _swipeRoutine = StartRoutine(SwipeVelocity(movement));
+    }
+    _previousMovement = touch.deltaPosition;
 }
 
 engine::Routine GlobeTouchController::SwipeVelocity(engine::Vector2 lastMovement) {

@@ -3,6 +3,7 @@
 // quick one-finger swipe lets it coast for a second after the finger lifts.
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "maps/MapTouchController.h"
 
@@ -45,4 +46,5 @@ private:
     engine::Transform* _mapRect = nullptr;
     engine::RoutineHandle _swipeRoutine;
     int _maxNumberOfTouches = 0;
+    engine::Vector2 _previousMovement;  // of the single finger in the frame before
 };

@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(GlobeRenderImageTest, EachRoleDrawsIntoItsOwnTextureShownByItsView) {
+    EXPECT_TRUE(core->gameController->IsGlobe());
     MapReferences& refs = MapReferences::Instance();
     for (IMapController* map : {refs.questionMapController, refs.option1MapController, refs.option4MapController, refs.infoMapController}) {
         GlobeController* globe = Globe(map);

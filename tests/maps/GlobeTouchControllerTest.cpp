@@ -28,8 +28,9 @@ protected:
         return (corners[0].XY() + corners[2].XY()) * 0.5f;
     }
 
-    // One finger across the map, stepping by step each frame, lifted with one more step.
-    void Swipe(Vector2 step, int frames, int finger = 1) {
+    // One finger across the map, stepping by step each frame, lifted with one more step or where
+    // it last moved.
+    void Swipe(Vector2 step, int frames, bool liftAhead = true, int finger = 1) {
         Vector2 at = Centre() - step * (frames / 2.f);
         Frame();
         engine::Input::InjectTouchDown(finger, at);
@@ -39,7 +40,7 @@ protected:
             engine::Input::InjectTouchMove(finger, at);
             Frame();
         }
-        engine::Input::InjectTouchUp(finger, at + step);
+        engine::Input::InjectTouchUp(finger, liftAhead ? at + step : at);
         Frame();
     }
 };
@@ -72,11 +73,12 @@ TEST_F(GlobeTouchControllerTest, ADragTurnsTheSurfaceWithTheFinger) {
 TEST_F(GlobeTouchControllerTest, AQuickSwipeCoastsForASecondAndASlowOneStops) {
     struct Case {
         float pixelsPerFrame;
+        bool liftAhead;
         bool coasts;
     };
-    for (Case c : {Case{6, false}, Case{90, true}}) {
+    for (Case c : {Case{6, true, false}, Case{90, true, true}, Case{90, false, true}}) {
         globe->ZoomInstant(ZoomParameters({0, 0, 0}, 1, false));
-        Swipe({c.pixelsPerFrame, 0}, 8);
+        Swipe({c.pixelsPerFrame, 0}, 8, c.liftAhead);
         float lifted = Spin();
         EXPECT_EQ(touch->IsCoasting(), c.coasts) << c.pixelsPerFrame;
         Frame(15);

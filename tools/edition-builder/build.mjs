@@ -21,6 +21,12 @@ const repository = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const out = join(repository, 'editions', name);
 const fresh = mkdtempSync(join(repository, 'editions', `.${name}-`));
 chmodSync(fresh, 0o755);
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    rmSync(fresh, { recursive: true, force: true });
+    process.exit(1);
+  });
+}
 try {
   await editions[name](fresh);
 } catch (error) {

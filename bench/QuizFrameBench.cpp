@@ -75,7 +75,7 @@ int main() {
         SceneSettings settings;
         settings.edition = std::string(GEOQUIZ_SOURCE_DIR) + "/editions/usa";
         // Name and capital answers come six at a time.
-        settings.play = "mc:capitalName:name:1";
+        settings.play = "mc:capitalName:1";
         BuildScene(settings);
         MultipleChoiceQuiz* quiz = nullptr;
         for (int i = 0; i < 600 && !(quiz && quiz->IsAwaitingAnswer()); ++i) {

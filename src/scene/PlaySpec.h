@@ -1,27 +1,33 @@
-// The --play option: a quiz kind, its topics and a level to start straight from the start menu,
-// so a quiz can be played and tested without going through the menus that lead to it.
+// The --play option: a quiz a player can choose, started straight from the start menu, so a quiz
+// can be played and tested without going through the menus that lead to it.
 //
-//     mc:QUESTION:ANSWER:LEVEL   multiple choice, e.g. mc:name:capitalName:1
-//     map:LEVEL                  find on the map, e.g. map:1
+//     mc:QUESTION:LEVEL          standard multiple choice: a question topic of the standard topic
+//                                menu, answered by names, e.g. mc:capitalName:1
+//     map:LEVEL                  standard find on the map, e.g. map:1
+//     custom:QUESTION:ANSWER     custom multiple choice over every region, two different topics of
+//                                the custom topic menu, e.g. custom:name:capitalName
 //
 // Topics are topic names ("name", "flagImg", "capitalName", "Random", ...); levels count from 1
 // within the level series of all regions.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Component.h"
+#include "quiz/ILevel.h"
 
 struct PlaySpec {
     bool isLocation = false;
+    bool isCustom = false;
     std::string questionTopic;
     std::string answerTopic;
     int level = 1;
 
     // Nothing, with the reason in error, when the text is not of either form.
     static std::optional<PlaySpec> Parse(const std::string& text, std::string& error);
-    static constexpr const char* Forms = "mc:QUESTION:ANSWER:LEVEL or map:LEVEL";
+    static constexpr const char* Forms = "mc:QUESTION:LEVEL, map:LEVEL or custom:QUESTION:ANSWER";
 };
 
 // Waits for the start menu, then fills the quiz settings from the --play description, selects the level and
@@ -40,4 +46,5 @@ protected:
 private:
     PlaySpec _spec;
     bool _done = false;
+    std::unique_ptr<ILevel> _customLevel;
 };

@@ -95,3 +95,20 @@ TEST_F(CommandLineTest, AnEditionThatCannotBeUsedEndsTheRunWithOneMessageAndExit
         EXPECT_NE(r.output.find("geoquiz: the edition " + c.edition + " " + c.says), std::string::npos) << r.output;
     }
 }
+
+TEST_F(CommandLineTest, PlayTakesOnlyQuizzesThePlayerCanChooseAndListsTheChoices) {
+    struct Case {
+        const char* play;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"mc:name:1", "a standard quiz asks one of mapImg, flagImg, capitalName"},
+        {"custom:name:name", "a custom quiz asks two different topics out of name"},
+    };
+    std::filesystem::path script = data / "answered.txt";
+    std::ofstream(script) << "set-pref showPersonalAds int 1\nwait 3\n";
+    for (const Case& c : cases) {
+        Result r = RunProgram(std::string("--headless --script '") + script.string() + "' --play " + c.play + DataDir());
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.play << "\n" << r.output;
+    }
+}

@@ -18,6 +18,9 @@ cmake --build build/debug -j"$jobs"
 echo "== tests"
 ctest --test-dir build/debug --output-on-failure -j"$jobs"
 
+echo "== edition builder tests"
+(cd tools/edition-builder && npm ci --silent --no-audit --no-fund && node --test test/)
+
 if [ -d tests/fuzz ] && ls tests/fuzz/*.cpp >/dev/null 2>&1; then
   echo "== fuzz (short runs)"
   scripts/fuzz.sh 5

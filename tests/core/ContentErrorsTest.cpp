@@ -146,6 +146,29 @@ TEST(EditionChecker, AKeyTheGameAsksForLaterMustBeInEveryLanguage) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(EditionChecker, TheGlobeFileIsReadAndMustAgreeWithTheEdition) {
+    struct Case {
+        std::string from, to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::string("XK\0\0\0\0\0\0", 8), std::string("QQ\0\0\0\0\0\0", 8), "globe.bin: MARK: no region has the code \"QQ\""},
+        {"GQGLOBE1", "GQGLOBE9", "globe.bin: not a globe file"},
+    };
+    for (const Case& c : cases) {
+        auto folder = std::filesystem::temp_directory_path() / ("geoquiz-checker-globe-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(coretest::Fixture("continents"), folder, std::filesystem::copy_options::recursive);
+        Replace(folder / "templates/Globe_World/globe.bin", c.from, c.to);
+        engine::Log::SetEcho(false);
+        std::ostringstream out;
+        EXPECT_EQ(CheckEdition(folder, out), 1);
+        engine::Log::SetEcho(true);
+        EXPECT_NE(out.str().find(std::string("templates/Globe_World/") + c.message), std::string::npos) << out.str();
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST(EditionChecker, AFolderThatIsNoEdition) {
     engine::Log::SetEcho(false);
     std::ostringstream out;

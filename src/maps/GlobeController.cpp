@@ -131,7 +131,7 @@ engine::Camera* MakeCamera(engine::Object* cameraTemplate, engine::Object*& base
         object = engine::Object::Instantiate(*cameraTemplate, nullptr);
     } else {
         object = engine::Object::Create("GlobeCamera");
-        object->AddComponent<engine::Camera>()->fieldOfView = 32;
+        object->AddComponent<engine::Camera>()->fieldOfView = GlobeController::RenderedFieldOfView;
         engine::Object::Create("baseObject", object);
     }
     object->SetActive(true);

@@ -75,12 +75,15 @@ public:
     static engine::Palette ClearPalette();
     static constexpr engine::Color testGray{216 / 255.f, 232 / 255.f, 224 / 255.f, 1};
     static constexpr engine::Color testWaterGrey{228 / 255.f, 247 / 255.f, 248 / 255.f, 1};
-    // The sphere's radius at zoom 1, in the units of its camera's space.
-    static constexpr float SphereRadius = 0.5f;
+    // The sphere's radius at zoom 1, in the units of its camera's space: small enough that the
+    // largest zoom of a rendered globe (3.5 at the nearest distance, 1.85) stays in front of its
+    // camera, which sees the sphere fill its texture at that distance.
+    static constexpr float SphereRadius = 0.3f;
+    static constexpr float RenderedFieldOfView = 19.2f;
     // The location globe's camera sees nearly parallel rays from afar, so that the largest zoom
-    // still leaves the sphere in front of it.
+    // (about 14 on tall screens) still leaves the sphere in front of it.
     static constexpr float LocationFieldOfView = 5;
-    static constexpr float LocationDistance = 12;
+    static constexpr float LocationDistance = 7.3f;
     static constexpr float ZoomLerpDuration = 0.8f;
     static constexpr float ColorLerpDuration = 0.25f;
     static constexpr float DimDuration = 0.25f;

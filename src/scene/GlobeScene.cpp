@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "maps/GlobeController.h"
 #include "maps/GlobeRenderImage.h"
 #include "maps/MapReferences.h"
 #include "scene/SceneLayout.h"
@@ -60,8 +61,7 @@ engine::Object* GlobeScene::Build() {
 
     engine::Object* camera = engine::Object::Create("GlobeCamera", templates);
     auto* lens = camera->AddComponent<engine::Camera>();
-    // The sphere of radius 0.5 fills the texture from the nearest role's distance (1.85).
-    lens->fieldOfView = 32;
+    lens->fieldOfView = GlobeController::RenderedFieldOfView;
     lens->farClip = 10;
     engine::Object::Create("baseObject", camera);
 

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "maps/GlobeContent.h"
 #include "maps/MapInstances.h"
+#include "maps/MapTemplate.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
 
@@ -44,6 +45,13 @@ void CheckGlobe(const RegionsGenerator& generator, ContentErrors& errors) {
                                      " map coordinates");
     for (const GlobeContent::Marker& marker : globe->markers)
         if (!generator.regionsDict.contains(marker.code)) errors.Add(file, -1, -1, "MARK: no region has the code \"" + marker.code + "\"");
+}
+
+// The game reads its map templates only when it builds the maps and the start menu; the check
+// reads them here with the same reader.
+void CheckMapTemplates(const RegionsGenerator& generator, ContentErrors& errors) {
+    if (generator.map_Template) MapTemplate::Read(*generator.map_Template, errors);
+    if (generator.mapThumbnail) MapTemplate::Read(*generator.mapThumbnail, errors, false);
 }
 
 std::string KindName(const RegionsGenerator& g) {
@@ -97,6 +105,7 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
         Edition::CheckSprites(folder, errors);
         CheckTranslationKeys(*core.regionsGenerator, errors);
         CheckGlobe(*core.regionsGenerator, errors);
+        CheckMapTemplates(*core.regionsGenerator, errors);
         if (errors.Empty()) summary = Summary(core);
     }
     engine::Log::SetEcho(true);

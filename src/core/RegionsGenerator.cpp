@@ -445,6 +445,9 @@ void RegionsGenerator::ApplyRegionData() {
         }
         Region& region = *found->second;
         region.regionType = RegionTypeOfCode(cells[1]);
+        if (region.regionType == &unknownRegionType)
+            Error(file, row, 1, "the region type " + Quoted(cells[1]) + " is none of S, P, T, de_S, CH, ES, Cp, C, C_un, N_un, C_non_un, N_non_un");
+        if (cells.size() > 9) Error(file, row, 9, "too many cells: a region row has 8, or 9 with the population");
         region.hasAssociatedRegion = false;
         if (region.regionType->isCountryPart) {
             const std::string& code = region.Code();

@@ -105,6 +105,23 @@ TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {
     EXPECT_TRUE(HasError(errors, "ExtraZoomGroups_World.txt", 1, 0, "short key \"ZZ\"")) << errors.Report();
 }
 
+TEST_F(ContentErrorsTest, TheCheckReadsTheMapTemplatesAndTheRegionTypes) {
+    // Given an edition whose map template is not JSON and whose region rows have a type of no
+    // kind and a cell too many
+    auto folder = CopyOf("rich");
+    WriteText(folder / "templates/Map_Rich/map.json", "{ not json");
+    coretest::Replace(folder / "text/RegionData_Rich.txt", "CA,S,F,2,-300,100,CF,0,39000000", "CA,Q,F,2,-300,100,CF,0,39000000");
+    coretest::Replace(folder / "text/RegionData_Rich.txt", "NV,S,F,2,-250,80,NE,0,3100000", "NV,S,F,2,-250,80,NE,0,3100000,extra");
+
+    // Then the check reports each with its file, row and cell
+    std::ostringstream out;
+    EXPECT_EQ(CheckEdition(folder, out), 1);
+    for (const char* fault : {"templates/Map_Rich/map.json: map.json is not a JSON object",
+                              "RegionData_Rich.txt, row 1 (line 2), cell 1: the region type \"Q\" is none of",
+                              "RegionData_Rich.txt, row 2 (line 3), cell 9: too many cells"})
+        EXPECT_NE(out.str().find(fault), std::string::npos) << fault << " not in\n" << out.str();
+}
+
 TEST_F(ContentErrorsTest, ArbitraryBytesInEveryFileNeverCrashTheLoad) {
     auto folder = CopyOf("rich");
     std::string noise = "\xff\xfe,,\r\n\n,\x01,((,)\n" + std::string(3, '\0') + ",,,,,,,,,,,,,,\n\n";

@@ -4,12 +4,16 @@
 // frame's meshes, nothing drawn (warm, zoomed in, and right after a drawn frame, when the
 // content has left the caches), and (2) the frame drawn headless on the offscreen OpenGL
 // renderer against a bare SDL loop drawing the same projected triangles in the same run, with
-// the same triangles sent through the engine's renderer alone in between.
+// the same triangles sent through the engine's renderer alone in between. Given an edition's
+// globe.bin, it measures that globe instead.
 #include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -110,6 +114,56 @@ std::shared_ptr<Polylines3D> Borders(int rings, int pointsEach) {
     return lines;
 }
 
+// The land, water and lines sections of a globe file (docs/globe-content.md), trusted as they are.
+struct GlobeFile {
+    std::shared_ptr<Mesh3D> land, water;
+    std::shared_ptr<Polylines3D> lines;
+};
+
+bool ReadGlobe(const char* path, GlobeFile& globe) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    auto f32 = [&](std::size_t at) {
+        float v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    auto point = [&](std::size_t at) { return Vector3{f32(at), f32(at + 4), f32(at + 8)}; };
+    if (bytes.size() < 16 || std::memcmp(bytes.data(), "GQGLOBE1", 8) != 0) return false;
+    for (std::uint32_t k = 0, count = u32(12); k < count; ++k) {
+        std::size_t entry = 16 + 12 * k;
+        std::string tag(bytes.data() + entry, 4);
+        std::size_t at = u32(entry + 4);
+        if (tag == "LAND" || tag == "WATR") {
+            auto mesh = std::make_shared<Mesh3D>();
+            std::uint32_t vertices = u32(at), triangles = u32(at + 4);
+            at += 8;
+            for (std::uint32_t i = 0; i < vertices; ++i, at += 12) mesh->positions.push_back(point(at));
+            for (std::uint32_t i = 0; i < vertices; ++i) mesh->paletteIndices.push_back(static_cast<std::uint8_t>(bytes[at + i]));
+            at += (vertices + 3) / 4 * 4;
+            for (std::uint32_t i = 0; i < 3 * triangles; ++i, at += 4) mesh->indices.push_back(u32(at));
+            mesh->Finish();
+            (tag == "LAND" ? globe.land : globe.water) = mesh;
+        } else if (tag == "LINE") {
+            auto lines = std::make_shared<Polylines3D>();
+            std::uint32_t count = u32(at), points = u32(at + 4);
+            at += 8;
+            for (std::uint32_t i = 0; i < count; ++i, at += 12)
+                lines->lines.push_back({static_cast<std::uint8_t>(bytes[at]), u32(at + 4), u32(at + 8)});
+            for (std::uint32_t i = 0; i < points; ++i, at += 12) lines->points.push_back(point(at));
+            lines->normals = lines->points;
+            lines->Finish();
+            globe.lines = lines;
+        }
+    }
+    return globe.land && globe.water;
+}
+
 // Counts what it is given and draws nothing.
 class CountingRenderer : public Renderer {
 public:
@@ -139,7 +193,13 @@ double MeshMilliseconds(const Camera& camera, Rect rect, std::size_t& triangles)
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // With an edition's globe.bin as the argument, that globe instead of the synthetic one.
+    GlobeFile file;
+    if (argc > 1 && !ReadGlobe(argv[1], file)) {
+        std::fprintf(stderr, "cannot read the land, water and lines of %s\n", argv[1]);
+        return 1;
+    }
     Time::Reset();
     DisplayOptions options;
     options.headless = true;
@@ -172,14 +232,14 @@ int main() {
     for (int i = 0; i < 256; ++i) (*palette)[i] = Color::FromBytes(60 + i % 7 * 25, 120 + i % 5 * 25, 40 + i % 3 * 40);
     Object* globe = Object::Create("Globe");
     auto* water = Object::Create("Water", globe)->AddComponent<MeshRenderer3D>();
-    water->mesh = Grid(100, 150, 0, 0, 5);
+    water->mesh = file.water ? file.water : Grid(100, 150, 0, 0, 5);
     water->palette = palette;
     auto* land = Object::Create("Land", globe)->AddComponent<MeshRenderer3D>();
-    land->mesh = Grid(250, 300, 10, 5, 250);
+    land->mesh = file.land ? file.land : Grid(250, 300, 10, 5, 250);
     land->palette = palette;
     land->sortingOrder = 1;
     auto* borders = Object::Create("Borders", globe)->AddComponent<PolylineRenderer3D>();
-    borders->lines = Borders(500, 200);
+    borders->lines = file.lines ? file.lines : Borders(500, 200);
     borders->palette.assign(12, Color(0.1f, 0.1f, 0.1f));
     borders->sortingOrder = 2;
     std::printf("globe: land %zu triangles, %zu vertices; water %zu triangles; borders %zu points\n",

@@ -50,11 +50,9 @@ void Cone(std::size_t begin, std::size_t end, Get get, Cluster& cluster) {
 void Mesh3D::Finish() {
     Bound(0, positions.size(), [&](std::size_t i) { return positions[i]; }, boundsCentre, boundsRadius);
     clusters.clear();
-    compactClusters = false;
     const std::size_t triangles = indices.size() / 3;
     for (std::uint32_t i : indices)
         if (i >= positions.size()) return;  // a mesh that cannot be drawn has no clusters
-    std::size_t ranges = 0;
     for (std::size_t first = 0; first < triangles; first += ClusterTriangles) {
         const std::size_t end = std::min(triangles, first + ClusterTriangles);
         Cluster cluster;
@@ -65,13 +63,8 @@ void Mesh3D::Finish() {
             return Vector3::Cross(c - a, b - a).Normalized();  // towards the viewer of a front face
         };
         Cone(first, end, normal, cluster);
-        auto [low, high] = std::minmax_element(indices.begin() + 3 * first, indices.begin() + 3 * end);
-        cluster.firstVertex = *low;
-        cluster.endVertex = *high + 1;
-        ranges += cluster.endVertex - cluster.firstVertex;
         clusters.push_back(cluster);
     }
-    compactClusters = ranges <= 2 * positions.size();
 }
 
 namespace {

@@ -21,7 +21,6 @@ struct Cluster {
     float radius = 0;
     Vector3 axis;
     float cutoff = 2;
-    std::uint32_t firstVertex = 0, endVertex = 0;  // meshes: the range of vertices its triangles use
 
     // Whether, seen from eye (same units), every face or point of the run turns its back, or
     // every one faces it.
@@ -42,11 +41,10 @@ struct Mesh3D {
     // Centre and radius of a sphere around every position (local units); computed by Finish().
     Vector3 boundsCentre;
     float boundsRadius = 0;
-    // Also by Finish(): one cluster per ClusterTriangles triangles, in order, and whether their
-    // vertex ranges together stay within twice the vertex count (so each can be projected alone).
+    // Also by Finish(): one cluster per ClusterTriangles triangles, in order (so triangles that
+    // lie together in the indices make small clusters).
     static constexpr std::uint32_t ClusterTriangles = 64;
     std::vector<Cluster> clusters;
-    bool compactClusters = false;
     void Finish();
 };
 

@@ -19,6 +19,9 @@ std::vector<MeshRenderer3D*>& Registry() {
 // mesh at once, and the buffers keep their size from frame to frame.
 struct Buffers {
     std::vector<Vector2> projected;
+    std::vector<std::uint32_t> projectedIn;  // per mesh vertex: the drawing that projected it
+    std::uint32_t drawing = 0;
+    std::vector<std::uint8_t> tests;  // per cluster
     std::vector<int> drawnIndex;  // per mesh vertex: its index in drawn, or -1
     Mesh drawn;
 };
@@ -53,7 +56,7 @@ struct Emitter {
     float left, right, bottom, top;
     Mesh* drawn;
 
-    enum class Test { None, Shown, FacingAndShown };
+    enum class Test : std::uint8_t { None, Shown, FacingAndShown };
 
     // Triangles [first, end) of indices that face the camera (FacingAndShown) and may show in the
     // visible rectangle (Shown), or all of them (None: a cluster known to pass); each vertex is
@@ -121,38 +124,75 @@ void MeshRenderer3D::Draw(Renderer& renderer, const View3D& view) {
 
     const Matrix4x4 toWorld = Transform().LocalToWorld();
     const Projector projector = view.For(toWorld);
+    using Test = Emitter::Test;
+    const Test everyTest = cullBackFaces ? Test::FacingAndShown : Test::Shown;
+
+    // Which clusters may show, and with which tests their triangles must still pass.
+    std::vector<std::uint8_t>& tests = buffers.tests;
+    constexpr std::uint8_t Hidden = 0xff;
+    std::size_t shown = 0;
+    if (clustered) {
+        // Facing is the same in local units, as long as the transform does not mirror.
+        const bool cullClusters = cullBackFaces && Determinant(toWorld) > 0;
+        const Vector3 eye = toWorld.Inverse().MultiplyPoint(view.cameraPosition);
+        const float scale = MaxScale(toWorld);
+        tests.resize(clusterCount);
+        for (std::size_t k = 0; k < clusterCount; ++k) {
+            const Cluster& cluster = source.clusters[k];
+            View3D::Seen seen = view.CameraSphereSeen(projector.ToCamera(cluster.centre), cluster.radius * scale);
+            Test test = everyTest;
+            if (seen == View3D::Seen::None || (cullClusters && cluster.FacesAway(eye))) {
+                tests[k] = Hidden;
+                continue;
+            }
+            if (!cullBackFaces || (cullClusters && cluster.FacesToward(eye)))
+                test = seen == View3D::Seen::Wholly ? Test::None : Test::Shown;
+            tests[k] = static_cast<std::uint8_t>(test);
+            ++shown;
+        }
+        if (shown == 0) return;
+    }
+
     std::vector<Vector2>& projected = buffers.projected;
     projected.resize(vertexCount);
     const Vector3* positions = source.positions.data();
-    auto project = [&](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) projected[i] = projector.Project(positions[i]);
-    };
-    const bool projectEach = clustered && source.compactClusters;
-    if (!projectEach) project(0, vertexCount);
+    const std::uint32_t* indices = source.indices.data();
+    // When few clusters show, only their vertices are projected, each once; otherwise going
+    // through every vertex in order is quicker than visiting the shown ones.
+    const bool projectShown = clustered && shown * Mesh3D::ClusterTriangles * 3 < vertexCount;
+    std::vector<std::uint32_t>& projectedIn = buffers.projectedIn;
+    if (++buffers.drawing == 0) {
+        std::fill(projectedIn.begin(), projectedIn.end(), 0);
+        buffers.drawing = 1;
+    }
+    const std::uint32_t drawing = buffers.drawing;
+    if (projectShown) {
+        if (projectedIn.size() < vertexCount) projectedIn.resize(vertexCount, 0);
+    } else {
+        for (std::size_t i = 0; i < vertexCount; ++i) projected[i] = projector.Project(positions[i]);
+    }
 
     std::vector<int>& drawnIndex = buffers.drawnIndex;
     drawnIndex.assign(vertexCount, -1);
     const Emitter emit{projected.data(), numbered ? source.paletteIndices.data() : nullptr, colours, drawnIndex.data(),
                        view.visible.x, view.visible.x + view.visible.width, view.visible.y,
                        view.visible.y + view.visible.height, &drawn};
-    const std::uint32_t* indices = source.indices.data();
-    // Facing is the same in local units, as long as the transform does not mirror.
-    const bool cullClusters = cullBackFaces && Determinant(toWorld) > 0;
-    const Vector3 eye = toWorld.Inverse().MultiplyPoint(view.cameraPosition);
-    const float scale = MaxScale(toWorld);
-    using Test = Emitter::Test;
     for (std::size_t k = 0; k < (clustered ? clusterCount : 1); ++k) {
         std::size_t first = 0, end = triangleCount;
-        Test test = cullBackFaces ? Test::FacingAndShown : Test::Shown;
+        Test test = everyTest;
         if (clustered) {
-            const Cluster& cluster = source.clusters[k];
-            View3D::Seen seen = view.CameraSphereSeen(projector.ToCamera(cluster.centre), cluster.radius * scale);
-            if (seen == View3D::Seen::None || (cullClusters && cluster.FacesAway(eye))) continue;
-            bool facing = !cullBackFaces || (cullClusters && cluster.FacesToward(eye));
-            if (facing) test = seen == View3D::Seen::Wholly ? Test::None : Test::Shown;
-            if (projectEach) project(cluster.firstVertex, cluster.endVertex);
+            if (tests[k] == Hidden) continue;
+            test = static_cast<Test>(tests[k]);
             first = k * Mesh3D::ClusterTriangles;
             end = std::min(triangleCount, first + Mesh3D::ClusterTriangles);
+            if (projectShown)
+                for (std::size_t i = 3 * first; i < 3 * end; ++i) {
+                    const std::uint32_t v = indices[i];
+                    if (projectedIn[v] != drawing) {
+                        projectedIn[v] = drawing;
+                        projected[v] = projector.Project(positions[v]);
+                    }
+                }
         }
         switch (test) {
             case Test::None: emit.Triangles<Test::None>(indices, first, end); break;

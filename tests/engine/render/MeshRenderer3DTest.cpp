@@ -78,6 +78,39 @@ TEST_F(MeshRenderer3DTest, SphereSeenFromTheFrontDrawsTheHalfThatFacesTheCamera)
     EXPECT_EQ(drawn.Triangles(), all);
 }
 
+TEST_F(MeshRenderer3DTest, SkippingWholeClustersDropsNoTriangleThatShows) {
+    // The same sphere without clusters is tested triangle by triangle
+    auto unclustered = std::make_shared<Mesh3D>(*sphere);
+    unclustered->clusters.clear();
+    const struct {
+        float distance;
+        Vector3 turn;
+        Rect clip;
+    } cases[] = {
+        {Distance, {0, 0, 0}, View},
+        {Distance, {30, 200, 10}, View},
+        {1.3f, {0, 0, 0}, View},
+        {1.3f, {-60, 45, 0}, View},
+        {2, {10, 10, 0}, Rect{600, 100, 300, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", turn " << c.turn.x << " " << c.turn.y);
+        camera->Transform().SetLocalPosition({0, 0, -c.distance});
+        globe->Transform().SetLocalEulerAngles(c.turn);
+        std::size_t counts[2];
+        for (int clustered = 0; clustered < 2; ++clustered) {
+            land->mesh = clustered ? sphere : unclustered;
+            drawn.meshes.clear();
+            drawn.PushClip(c.clip);
+            camera->Render(drawn, View);
+            drawn.PopClip();
+            counts[clustered] = drawn.Triangles();
+        }
+        EXPECT_GT(counts[0], 0u);
+        EXPECT_EQ(counts[1], counts[0]);
+    }
+}
+
 TEST_F(MeshRenderer3DTest, RendererOutOfViewDrawsNothing) {
     const struct {
         const char* where;

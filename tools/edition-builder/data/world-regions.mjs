@@ -106,3 +106,7 @@ export const crowdedAreas = {
   Micronesia: { continent: 'oceania', codes: ['PW', 'FM', 'MH', 'NR', 'KI', 'GU'] },
   Polynesia: { continent: 'oceania', codes: ['TV', 'WS', 'TO', 'PF'] },
 };
+
+// The Europe edition takes the regions of the Europe group but Kazakhstan, whose European part is a
+// sliver west of the Ural river and whose land would stretch the map far into Asia.
+export const europeLeavesOut = ['KZ'];

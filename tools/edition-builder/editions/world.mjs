@@ -39,21 +39,6 @@ const appNames = ['World Nations Quiz', 'Quiz des pays du monde', 'Länder-der-W
 class EditionError extends Error {}
 const fail = (message) => { throw new EditionError(message); };
 
-function loadRegions() {
-  const english = readTerritoryNames('English');
-  const { regions, containment } = nations.nationList(english);
-  nations.nationNames(regions);
-  nations.nationPopulations(regions);
-  const continentOf = nations.nationContinents(regions, containment);
-  nations.nationAtlasEntries(regions);
-  const cityRows = nations.nationCities(regions);
-  nations.redHerringCodes(regions);
-  const inactive = lists.inactiveAreas.map(([abbr, entry]) => ({ abbr, atlas: [entry], continents: continentOf(abbr) }));
-  const atlas = nations.loadAtlas();
-  nations.nationShapes(regions, atlas, inactive);
-  return { regions, cityRows, inactive, atlas };
-}
-
 function byIso(regions) {
   const map = new Map(regions.map((r) => [r.iso, r]));
   return (iso, where) => map.get(iso) ?? fail(`data/world-regions.mjs ${where}: "${iso}" is no region of the edition`);
@@ -312,7 +297,7 @@ function buildSprites(out, raster, regions, members, atlas) {
 export async function buildWorld(out) {
   const raster = new Rasterizer(6);
   try {
-    const { regions, cityRows, inactive, atlas } = loadRegions();
+    const { regions, cityRows, inactive, atlas } = nations.loadNations();
     difficulties(regions);
     smallAndMarkers(regions);
     const members = groupMembers(regions);

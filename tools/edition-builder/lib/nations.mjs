@@ -311,4 +311,22 @@ export function angularRadius(shape) {
   return { centre, degrees: (radius * 180) / Math.PI };
 }
 
-export { geoBounds, geoCentroid, geoDistance, feature, SourceError };
+// Everything the nations editions take from the sources: the regions with their names,
+// populations, continents, atlas entries, shapes and red herrings, the city rows, the inactive
+// areas of the globe and the atlas.
+export function loadNations() {
+  const english = readTerritoryNames('English');
+  const { regions, containment } = nationList(english);
+  nationNames(regions);
+  nationPopulations(regions);
+  const continentOf = nationContinents(regions, containment);
+  nationAtlasEntries(regions);
+  const cityRows = nationCities(regions);
+  redHerringCodes(regions);
+  const inactive = regionLists.inactiveAreas.map(([abbr, entry]) => ({ abbr, atlas: [entry], continents: continentOf(abbr) }));
+  const atlas = loadAtlas();
+  nationShapes(regions, atlas, inactive);
+  return { regions, cityRows, inactive, atlas };
+}
+
+export { geoBounds, geoCentroid, geoDistance, feature, findIn, SourceError };

@@ -246,6 +246,34 @@ TEST_F(GlobeControllerTest, TheNewestZoomWins) {
     EXPECT_NEAR(globe->Scale(), ZoomParameters(RegionOf("BR")->zoomOutParameters).FindOnMapScale().x, 1e-5f);
 }
 
+TEST_F(GlobeControllerTest, DimmingVeilsTheSphereOverAQuarterOfASecondAndBack) {
+    globe->StartRoutine(globe->DimBackground(true));
+    Step(3);
+    EXPECT_GT(globe->DimColor.a, 0);
+    EXPECT_LT(globe->DimColor.a, GameColor::InactiveLand.a);
+    Step(5);
+    EXPECT_EQ(globe->DimColor, GameColor::InactiveLand);
+    EXPECT_EQ(globe->landRenderer->overlay, GameColor::InactiveLand);
+    EXPECT_EQ(globe->waterRenderer->overlay, GameColor::InactiveLand);
+    globe->StartRoutine(globe->DimBackground(false));
+    Step(8);
+    EXPECT_EQ(globe->DimColor, Color::Clear());
+}
+
+TEST_F(GlobeControllerTest, TheLocationGlobeTiltsForAnUnevenSafeArea) {
+    struct Case {
+        engine::Rect safeArea;
+        float tilt;
+    };
+    for (Case c : {Case{{0, 0, 1125, 2436}, 0}, Case{{0, 100, 1125, 2186}, 50.f / 2436 * 50}, Case{{0, 0, 1125, 1936}, 3.5f},
+                   Case{{0, 500, 1125, 1936}, -3.5f}}) {
+        engine::Screen::Set(1125, 2436, 420, c.safeArea);
+        globe->RotateGlobeForSafeArea();
+        float x = globe->Transform().LocalEulerAngles().x;
+        EXPECT_NEAR(x > 180 ? x - 360 : x, c.tilt, 1e-3f) << c.safeArea.y << " " << c.safeArea.height;
+    }
+}
+
 TEST_F(GlobeControllerTest, TheLevelMenuSpinsTheGlobeOfAGroupOfAllRegions) {
     struct Option : ILevelMenuOption {
         engine::Object* mask;

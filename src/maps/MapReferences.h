@@ -75,6 +75,8 @@ public:
 
     // MenuController.CanClick.
     std::function<bool()> CanClick;
+    // The find-on-map screen places what lies below the map area again after the area changed size.
+    std::function<void()> PlaceBelowMapMask;
     // The current menu is the quiz menu and the current quiz the location quiz.
     std::function<bool()> IsLocationQuizShowing;
     // The question and option topics of the current multiple-choice question (null: none).

@@ -88,8 +88,6 @@ LocationQuizScene LocationQuizScene::Build() {
         maps.q_Locations_Map = Rect("q_Locations_Map", mask, {1120, 658});
     }
     r.mapMask = mask;
-    Vector2 maskAt = mask->Transform().AnchoredPosition();
-    float maskBottom = maskAt.y - mask->Transform().SizeDelta().y / 2;
     Object* stencil = SceneLayout::Stretched("q_Locations_MapBoxStencil", mask);
     SceneLayout::AddImage(stencil, nullptr, Color{1, 1, 1, 0})->SetRaycastTarget(false);
     stencil->SetActive(false);
@@ -109,7 +107,6 @@ LocationQuizScene LocationQuizScene::Build() {
     }
     zoom->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     zoom->Transform().SetSizeDelta({300, 150});
-    zoom->Transform().SetAnchoredPosition({maskAt.x + 400, maskBottom - 105});
     StyleZoomButton(zoom, "Q_Locations_Zoom_Out", {-75, 0}, false);
     StyleZoomButton(zoom, "Q_Locations_Zoom_In", {75, 0}, true);
     r.zoomButtonParent = zoom;
@@ -132,7 +129,7 @@ LocationQuizScene LocationQuizScene::Build() {
     SceneLayout::AddImage(markBack, SceneSprites::Disc(130), Color{0, 0, 0, 0.18f})->SetRaycastTarget(false);
     markBack->SetSiblingIndex(mark->SiblingIndex());
 
-    Object* submit = Rect("q_Locations_Submit", content, {620, 170}, {0, maskBottom - 260});
+    Object* submit = Rect("q_Locations_Submit", content, {620, 170}, {0, 0});
     engine::ui::Image* submitImage = Panel(submit, GameColor::Green, 70);
     Object* submitLabel = SceneLayout::Stretched("q_Locations_Submit_Text", submit);
     auto* label = submitLabel->AddComponent<TranslatedText>();
@@ -147,6 +144,15 @@ LocationQuizScene LocationQuizScene::Build() {
     r.submitMenuButton = submit->AddComponent<MenuButton>(std::vector<engine::ui::Text*>{label},
                                                          std::vector<engine::ui::Image*>{submitImage});
     submit->Transform().SetLocalScale({0, 0, 0});
+
+    // The zoom buttons and the submit button sit below the map area, whatever size the maps give it.
+    maps.PlaceBelowMapMask = [mask, zoom, submit] {
+        Vector2 maskAt = mask->Transform().AnchoredPosition();
+        float maskBottom = maskAt.y - mask->Transform().SizeDelta().y / 2;
+        zoom->Transform().SetAnchoredPosition({maskAt.x + 400, maskBottom - 105});
+        submit->Transform().SetAnchoredPosition({0, maskBottom - 260});
+    };
+    maps.PlaceBelowMapMask();
 
     scene.quiz = scene.root->AddComponent<LocationQuiz>(r);
 

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr float LocationsMapY = 180;
+constexpr engine::Vector2 GlobeMaskSize{1125, 1080};
+constexpr float GlobeMaskY = 90;
 
 engine::Object* ZoomButton(const char* name, engine::Object* parent, float x) {
     engine::Object* object = engine::Object::CreateRect(name, parent);
@@ -153,14 +155,20 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     engine::Object* mask = built.mapMask;
     loader.hooks.InstantiateMap = [&loader, mask](ContentErrors& errors) {
         if (loader.globe_Template) {
+            // A globe is round: it gets the height between the question box and the buttons.
+            mask->Transform().SetSizeDelta(GlobeMaskSize);
+            mask->Transform().SetAnchoredPosition({0, GlobeMaskY});
+            if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();
             GlobeScene::Build();
             MapInstances::InstantiateGlobe(*loader.globe_Template, errors);
             return;
         }
         if (!loader.map_Template) return;
         MapInstances::InstantiateMap(*loader.map_Template, errors);
-        if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController))
+        if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController)) {
             FitMapMask(*mask, map->Transform().SizeDelta().x, map->Transform().SizeDelta().y);
+            if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();
+        }
     };
     RegisterTapRegion();
     return built;

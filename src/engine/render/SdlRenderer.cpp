@@ -10,7 +10,8 @@
 
 namespace engine {
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+// Rounds half up without a library call: this runs four times for every vertex of a frame.
+Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {

@@ -100,6 +100,11 @@ function mapCoordinatesJson(globe) {
   };
 }
 
+// Typed in: the land of Russia, Kazakhstan and the Caucasus would pull the view of Europe over the
+// Arctic; players expect Europe in the middle of the globe.
+const groupViewOverrides = { europe: { x: -52, y: 14, scale: 1.8 } };
+const groupView = (globe, g) => groupViewOverrides[g.id] ?? globe.groupZoom(g.regions.map((r) => r.code));
+
 const zoomCells = (z, where) => {
   if (!z) fail(`globe: no zoom for ${where}`);
   return [decimal(z.x, 2), decimal(z.y, 2), decimal(z.scale, 3)];
@@ -139,7 +144,7 @@ function buildText(out, regions, cityRows, members, globe) {
   writeTable(join(text, `CityNames_${NAME}.txt`), [['Code', 'Marker', ...languages], ...cityRows]);
   writeTable(join(text, `RegionGroups_${NAME}.txt`), [
     ['Id', 'Regions', 'ZoomX', 'ZoomY', 'ZoomScale', ...languages],
-    ...members.map((g) => [g.id, g.regions.map((r) => r.code).join(' '), ...zoomCells(globe.groupZoom(g.regions.map((r) => r.code)), g.id), ...nameOf(g)]),
+    ...members.map((g) => [g.id, g.regions.map((r) => r.code).join(' '), ...zoomCells(groupView(globe, g), g.id), ...nameOf(g)]),
   ]);
   const find = byIso(regions);
   const zoomRows = [];

@@ -90,10 +90,12 @@ bool FindTapPoint(FlatMapController& map, Region& region, engine::Vector2& point
     return false;
 }
 
-// On the globe a player turns the region to the front first: the globe jumps to the region's
-// zoom-out view, and the tap lands on the projection of its zoom-in point, an inner point of its
-// land or the centre of its marker.
+// On the globe a player turns the region to the front first: the touch stops the globe's own
+// spin (which would tilt it back within its limits), the globe jumps to the region's zoom-out
+// view, and the tap lands on the projection of its zoom-in point, an inner point of its land or
+// the centre of its marker.
 bool FindGlobeTapPoint(GlobeController& globe, Region& region, engine::Vector2& point) {
+    globe.StopGlobeRotation();
     globe.ZoomInstant(region.zoomOutParameters);
     engine::Vector3 angles = region.zoomInParameters.LocalPosition();
     return globe.ViewPointOf(GlobeContent::PointOn(-angles.x, angles.y), point);
@@ -212,6 +214,9 @@ void MapScene::RegisterTapRegion() {
             }
             engine::Vector2 point;
             if (globe) {
+                // As a player would, wait for a zoom of the globe to end: a touch during one only
+                // cancels it.
+                for (int frame = 0; frame < 90 && globe->IsZoomLerpInProgress(); ++frame) driver.Frames(1);
                 if (!FindGlobeTapPoint(*globe, *region, point)) {
                     failure = "a point of " + code + " facing the player on the location globe; seen: none";
                     return false;

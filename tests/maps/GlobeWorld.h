@@ -1,5 +1,5 @@
-// A stepped scene with the continents fixture loaded and its seven globes made from the fixture's
-// globe: a screen of 1125 x 2436 pixels (one pixel per canvas unit), an event system, a canvas
+// A stepped scene with the continents fixture (or another globe edition) loaded and its seven
+// globes made from its globe: a screen of 1125 x 2436 pixels (one pixel per canvas unit), an event system, a canvas
 // with the location map's frame and the holders of the question, the four options and the
 // information panel, and every region selectable. Each frame reads the queued touches first.
 #pragma once
@@ -30,7 +30,9 @@
 
 class GlobeWorld : public SteppedScene {
 protected:
-    GlobeWorld() : _store(platform::PreferenceStore::InMemory()) {
+    GlobeWorld() : GlobeWorld(Fixture()) {}
+    // Any globe edition whose template is "Globe_World".
+    explicit GlobeWorld(const std::filesystem::path& edition) : _store(platform::PreferenceStore::InMemory()) {
         engine::Screen::Set(1125, 2436, 420, {0, 0, 1125, 2436});
         engine::Input::Reset();
         ZoomParameters::ResetScreenRatio();
@@ -53,11 +55,11 @@ protected:
         refs.m3_RegionInfo_Map = Holder("m3_RegionInfo_Map", {1011, 385}, {0, 0});
 
         core = std::make_unique<CoreServices>();
-        ContentErrors errors = core->Load(Fixture());
+        ContentErrors errors = core->Load(edition);
         EXPECT_TRUE(errors.Empty()) << errors.Report();
         GlobeScene::Build();
         ContentErrors globeErrors;
-        MapInstances::InstantiateGlobe(Fixture() / "templates/Globe_World", globeErrors);
+        MapInstances::InstantiateGlobe(edition / "templates/Globe_World", globeErrors);
         EXPECT_TRUE(globeErrors.Empty()) << globeErrors.Report();
         for (auto& [code, region] : core->regionsGenerator->regionsDict) region->IsSelectable = true;
         globe = dynamic_cast<GlobeController*>(refs.locationsMapController);

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh3D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View3D.h"
+#include "engine/render/WorkSplitter.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,16 @@ struct Buffers {
     std::vector<std::uint8_t> tests;  // per cluster
     std::vector<int> drawnIndex;  // per mesh vertex: its index in drawn, or -1
     Mesh drawn;
+    // A large mesh is culled in parts on several threads, each into its own mesh.
+    struct Part {
+        std::vector<int> drawnIndex;
+        Mesh drawn;
+    };
+    std::vector<Part> parts;
 };
+
+// Below this many triangles to look at, splitting the work costs more than it saves.
+constexpr std::size_t ParallelTriangles = 16384;
 Buffers& Shared() {
     static Buffers buffers;
     return buffers;
@@ -88,6 +98,61 @@ struct Emitter {
         }
     }
 };
+
+// The same work as the single-threaded path for a mesh whose shown clusters are many: every vertex
+// projected in ranges, then the clusters culled and emitted in contiguous parts, each part into
+// its own mesh with its own vertex numbering. Front faces of one mesh never overlap, so the parts
+// may be drawn in any order.
+void DrawInParts(Renderer& renderer, Buffers& buffers, const Mesh3D& source, const Projector& projector,
+                 const Color* colours, bool numbered, Emitter::Test everyTest, const View3D& view) {
+    using Test = Emitter::Test;
+    constexpr std::uint8_t Hidden = 0xff;
+    const std::size_t vertexCount = source.positions.size();
+    const std::size_t triangleCount = source.indices.size() / 3;
+    const std::size_t clusterCount = buffers.tests.size();
+    const std::size_t parts = WorkSplitter::Parts();
+    if (buffers.parts.size() < parts) buffers.parts.resize(parts);
+    std::vector<Vector2>& projected = buffers.projected;
+    const Vector3* positions = source.positions.data();
+    const std::uint32_t* indices = source.indices.data();
+    const std::uint8_t* tests = buffers.tests.data();
+
+    WorkSplitter::Run([&](std::size_t part) {
+        const std::size_t first = vertexCount * part / parts, end = vertexCount * (part + 1) / parts;
+        for (std::size_t i = first; i < end; ++i) projected[i] = projector.Project(positions[i]);
+    });
+    // Parts of about the same number of shown clusters.
+    std::size_t shown = 0;
+    for (std::size_t k = 0; k < clusterCount; ++k) shown += tests[k] != Hidden;
+    std::vector<std::size_t> bounds(parts + 1, clusterCount);
+    bounds[0] = 0;
+    for (std::size_t k = 0, seen = 0, part = 1; k < clusterCount && part < parts; ++k) {
+        if (tests[k] == Hidden) continue;
+        if (seen++ == shown * part / parts) bounds[part++] = k;
+    }
+    WorkSplitter::Run([&](std::size_t part) {
+        Buffers::Part& mine = buffers.parts[part];
+        mine.drawn.vertices.clear();
+        mine.drawn.indices.clear();
+        mine.drawnIndex.assign(vertexCount, -1);
+        const Emitter emit{projected.data(), numbered ? source.paletteIndices.data() : nullptr, colours, mine.drawnIndex.data(),
+                           view.visible.x, view.visible.x + view.visible.width, view.visible.y,
+                           view.visible.y + view.visible.height, &mine.drawn};
+        for (std::size_t k = bounds[part]; k < bounds[part + 1]; ++k) {
+            if (tests[k] == Hidden) continue;
+            const std::size_t firstTriangle = k * Mesh3D::ClusterTriangles;
+            const std::size_t endTriangle = std::min(triangleCount, firstTriangle + Mesh3D::ClusterTriangles);
+            switch (static_cast<Test>(tests[k])) {
+                case Test::None: emit.Triangles<Test::None>(indices, firstTriangle, endTriangle); break;
+                case Test::Shown: emit.Triangles<Test::Shown>(indices, firstTriangle, endTriangle); break;
+                case Test::FacingAndShown: emit.Triangles<Test::FacingAndShown>(indices, firstTriangle, endTriangle); break;
+            }
+        }
+    });
+    (void)everyTest;
+    for (std::size_t part = 0; part < parts; ++part)
+        if (!buffers.parts[part].drawn.Empty()) renderer.DrawMesh(buffers.parts[part].drawn);
+}
 
 float Determinant(const Matrix4x4& m) {
     Vector3 x{m.At(0, 0), m.At(1, 0), m.At(2, 0)}, y{m.At(0, 1), m.At(1, 1), m.At(2, 1)}, z{m.At(0, 2), m.At(1, 2), m.At(2, 2)};
@@ -166,6 +231,12 @@ void MeshRenderer3D::Draw(Renderer& renderer, const View3D& view) {
         buffers.drawing = 1;
     }
     const std::uint32_t drawing = buffers.drawing;
+    const std::size_t parts = WorkSplitter::Parts();
+    const std::size_t looked = clustered ? shown * Mesh3D::ClusterTriangles : triangleCount;
+    if (!projectShown && clustered && parts > 1 && looked >= ParallelTriangles) {
+        DrawInParts(renderer, buffers, source, projector, colours, numbered, everyTest, view);
+        return;
+    }
     if (projectShown) {
         if (projectedIn.size() < vertexCount) projectedIn.resize(vertexCount, 0);
     } else {

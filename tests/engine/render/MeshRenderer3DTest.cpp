@@ -7,6 +7,7 @@
 #include "engine/SteppedScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer3D.h"
+#include "engine/render/WorkSplitter.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/Sphere.h"
 
@@ -108,6 +109,28 @@ TEST_F(MeshRenderer3DTest, SkippingWholeClustersDropsNoTriangleThatShows) {
         }
         EXPECT_GT(counts[0], 0u);
         EXPECT_EQ(counts[1], counts[0]);
+    }
+}
+
+TEST_F(MeshRenderer3DTest, ALargeMeshCulledInPartsDrawsWhatOneThreadDrawsTriangleForTriangle) {
+    // A sphere large enough to be culled on several threads, against the same sphere without
+    // clusters, which one thread tests triangle by triangle
+    auto large = Sphere(150, 300);
+    auto unclustered = std::make_shared<Mesh3D>(*large);
+    unclustered->clusters.clear();
+    for (Vector3 turn : {Vector3{0, 0, 0}, Vector3{35, 170, 0}}) {
+        globe->Transform().SetLocalEulerAngles(turn);
+        std::size_t counts[2];
+        for (int clustered = 0; clustered < 2; ++clustered) {
+            land->mesh = clustered ? large : unclustered;
+            Render();
+            counts[clustered] = drawn.Triangles();
+            if (clustered && engine::WorkSplitter::Parts() > 1) EXPECT_GT(drawn.meshes.size(), 1u);
+            for (const Mesh& mesh : drawn.meshes)
+                for (std::size_t t = 0; t < mesh.indices.size(); t += 3) ASSERT_GT(SignedArea(mesh, t), 0);
+        }
+        EXPECT_GT(counts[1], large->indices.size() / 3 / 3);
+        EXPECT_EQ(counts[1], counts[0]) << turn.x << " " << turn.y;
     }
 }
 

@@ -356,8 +356,9 @@ function buildText(out, states, cityRows, frame) {
   writeTable(join(text, 'GameData_USA.txt'), [['Key', 'Value'], ...gameData]);
   writeTable(join(text, 'Attributions_USA.txt'), [
     ['Key', 'Author', 'Licence'],
-    ...states.map((s) => [`${s.code}-F`, pictures.flagOverrides[s.code] ? 'Drawn for this game after the official design'
-      : 'Drawing from the flag-icon package (MIT licence)', 'Public Domain']),
+    // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
+    ...states.map((s) => [`${s.code}-F`, `Flag of ${s.english}: ` + (pictures.flagOverrides[s.code] ? 'drawn for this game after the official design'
+      : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
   ]);
   const keys = new Set();
   for (const row of strings) {

@@ -187,7 +187,8 @@ function buildText(out, regions, cityRows, members, globe) {
   writeTable(join(text, `GameData_${NAME}.txt`), [['Key', 'Value'], ...gameData]);
   writeTable(join(text, `Attributions_${NAME}.txt`), [
     ['Key', 'Author', 'Licence'],
-    ...regions.map((r) => [`${r.code}-F`, r.flagDrawn ? 'Drawn for this game after the official design' : 'Drawing from the flag-icon package (MIT licence)', 'Public Domain']),
+    // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
+    ...regions.map((r) => [`${r.code}-F`, `Flag of ${r.names.English}: ` + (r.flagDrawn ? 'drawn for this game after the official design' : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
   ]);
   writeTable(join(text, 'GenericStrings.txt'), [['Key', ...languages], ...translationTable(regions)]);
   writeTable(join(text, `AutoPlayData_${NAME}.txt`), autoPlayRows(regions, members));

@@ -1,6 +1,6 @@
 // Loading an edition: the folder read, every table parsed and every region, group and credit
 // built, against merely reading and splitting the edition's text files in the same run. Measures
-// the United States edition when it is there and a generated edition of 250 regions. What a run
+// the shipped editions (United States, world, Europe) and a generated edition of 250 regions. What a run
 // built is freed after its clock stops: start-up does not wait for the exit's clean-up, which is
 // printed on its own.
 #include <algorithm>
@@ -168,8 +168,10 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     auto store = platform::PreferenceStore::InMemory();
     platform::PreferenceStore::SetCurrent(store.get());
-    fs::path usa = fs::path(GEOQUIZ_SOURCE_DIR) / "editions/usa";
-    if (fs::exists(usa / "edition.json")) Measure("editions/usa", usa, runs);
+    for (const char* name : {"editions/usa", "editions/world", "editions/europe"}) {
+        fs::path folder = fs::path(GEOQUIZ_SOURCE_DIR) / name;
+        if (fs::exists(folder / "edition.json")) Measure(name, folder, runs);
+    }
     fs::path generated = GenerateEdition(250);
     Measure("generated 250 regions", generated, runs);
     fs::remove_all(generated);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << options.error << "\n\n" << CommandLine::Usage(program);
         return 2;
     }
-    if (!options.checkEdition.empty()) return CheckEdition(options.checkEdition, std::cout);
+    if (!options.checkEdition.empty()) return CheckEdition(options.checkEdition, std::cout, LabelKeysOf(options.checkEdition));
 
     // Ctrl-C and a termination request end every mode at the next frame, with the store closed
     // cleanly. Installed before SDL starts, so SDL keeps them rather than turning them into

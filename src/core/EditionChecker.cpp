@@ -1,5 +1,7 @@
 #include "core/EditionChecker.h"
 
+#include <algorithm>
+
 #include "core/CoreServices.h"
 #include "core/CsvDictionary.h"
 #include "core/GameController.h"
@@ -18,10 +20,13 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-void CheckTranslationKeys(const RegionsGenerator& generator, ContentErrors& errors) {
+void CheckTranslationKeys(const RegionsGenerator& generator, const std::vector<std::string>& labelKeys, ContentErrors& errors) {
     const CsvDictionary& table = generator.GameStrings();
     std::size_t languages = generator.OwnedLanguages().size();
-    for (const std::string& key : TranslationKeys::Required()) {
+    std::vector<std::string> keys = TranslationKeys::Required();
+    for (const std::string& key : labelKeys)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    for (const std::string& key : keys) {
         const CsvDictionary::Entry* entry = table.FindEntry(key);
         if (!entry) {
             errors.Add("text/GenericStrings.txt", -1, 0, "missing the key \"" + key + "\"");
@@ -88,7 +93,7 @@ std::string Summary(const CoreServices& core) {
 }
 }  // namespace
 
-int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
+int CheckEdition(const std::filesystem::path& folder, std::ostream& out, const std::vector<std::string>& labelKeys) {
     // The check must not touch the player's stored settings, nor leave the device renamed.
     static std::unique_ptr<platform::PreferenceStore> scratch = platform::PreferenceStore::InMemory();
     scratch->DeleteAll();
@@ -103,7 +108,7 @@ int CheckEdition(const std::filesystem::path& folder, std::ostream& out) {
         CoreServices core;
         errors = core.Load(folder);
         Edition::CheckSprites(folder, errors);
-        CheckTranslationKeys(*core.regionsGenerator, errors);
+        CheckTranslationKeys(*core.regionsGenerator, labelKeys, errors);
         CheckGlobe(*core.regionsGenerator, errors);
         CheckMapTemplates(*core.regionsGenerator, errors);
         if (errors.Empty()) summary = Summary(core);

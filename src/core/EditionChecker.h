@@ -6,5 +6,10 @@
 #include <filesystem>
 #include <ostream>
 
+#include <string>
+#include <vector>
+
 // 0 when the edition is sound (after printing its summary), 1 after printing the errors.
-int CheckEdition(const std::filesystem::path& folder, std::ostream& out);
+// labelKeys are further translation keys that must be in the table in every language: the ones
+// the game's screens ask for (the program finds them by building its screens on the edition).
+int CheckEdition(const std::filesystem::path& folder, std::ostream& out, const std::vector<std::string>& labelKeys = {});

@@ -1,5 +1,7 @@
 #include "core/GameTranslations.h"
 
+#include <algorithm>
+
 #include "core/GameController.h"
 #include "core/Language.h"
 #include "core/RegionType.h"
@@ -27,6 +29,14 @@ const CsvDictionary* Table() {
 bool GameTranslations::HasKey(const std::string& key) const {
     const CsvDictionary* table = Table();
     return table && table->Contains(key);
+}
+
+std::vector<std::string> GameTranslations::AskedKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_cache.size());
+    for (const auto& [key, record] : _cache) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 const Translation& GameTranslations::GetTranslation(const std::string& key) {

@@ -34,6 +34,8 @@ public:
     // The table string of the current language, without building a record.
     std::string GetGameString(const std::string& key) const;
     const std::vector<std::string>& MissingKeys() const { return _missingKeys; }
+    // Every key asked for so far, found or not, sorted.
+    std::vector<std::string> AskedKeys() const;
 
     void ChangeLanguage() { OnChangeLanguage.Invoke(); }
 

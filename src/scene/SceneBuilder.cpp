@@ -7,7 +7,10 @@
 #include "core/Language.h"
 #include "core/RegionsGenerator.h"
 #include "core/TapKeyAction.h"
+#include "core/CsvDictionary.h"
+#include "core/GameTranslations.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Object.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +21,7 @@
 #include "menus/StartMenu.h"
 #include "quiz/QuizScenarioActions.h"
 #include "platform/DeviceInfo.h"
+#include "platform/PreferenceStore.h"
 #include "scene/BackgroundScene.h"
 #include "scene/DifficultyMenuScene.h"
 #include "scene/FrameScene.h"
@@ -154,4 +158,35 @@ BuiltScene BuildScene(const SceneSettings& settings) {
         return controller ? controller->MenuName(controller->CurrentMenu()) : std::string("none");
     });
     return built;
+}
+
+std::vector<std::string> LabelKeysOf(const std::filesystem::path& edition) {
+    std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::InMemory();
+    platform::PreferenceStore::SetCurrent(store.get());
+    platform::DeviceInfo saved = platform::DeviceInfo::Current();
+    engine::Log::SetEcho(false);
+    std::vector<std::string> keys;
+    {
+        engine::Scene scene;
+        SceneSettings settings;
+        settings.edition = edition;
+        BuildScene(settings);
+        // The first frame loads the edition and gives every text its language.
+        for (int frame = 0; frame < 3; ++frame) {
+            scene.Update(engine::ScenarioDriver::FrameSeconds);
+            scene.EndFrame();
+        }
+        // Only the keys the screens found wanting: the game adds words of its own to the table
+        // (the consent texts), which the edition need not have.
+        RegionsGenerator* loader = RegionsGenerator::Instance;
+        if (GameTranslations::Instance && loader)
+            for (const std::string& key : GameTranslations::Instance->AskedKeys()) {
+                const CsvDictionary::Entry* entry = loader->GameStrings().FindEntry(key);
+                if (!entry || entry->values.size() < loader->OwnedLanguages().size()) keys.push_back(key);
+            }
+    }
+    engine::Log::SetEcho(true);
+    platform::DeviceInfo::Current() = saved;
+    platform::PreferenceStore::SetCurrent(nullptr);
+    return keys;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -41,3 +42,8 @@ struct BuiltScene {
 };
 
 BuiltScene BuildScene(const SceneSettings& settings);
+
+// The translation keys the game's screens ask for that the edition's table lacks, or lacks in some
+// language: every screen built on the edition in a scene of its own, headless, with a store in
+// memory, for the edition check.
+std::vector<std::string> LabelKeysOf(const std::filesystem::path& edition);

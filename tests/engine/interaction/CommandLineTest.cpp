@@ -112,3 +112,22 @@ TEST_F(CommandLineTest, PlayTakesOnlyQuizzesThePlayerCanChooseAndListsTheChoices
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.play << "\n" << r.output;
     }
 }
+
+TEST_F(CommandLineTest, TheEditionCheckReportsAKeyThatOnlyAScreenAsksFor) {
+    // "locked" is asked for by the level menu's labels, not by the loader
+    std::filesystem::path edition = data / "no-locked-label";
+    std::filesystem::copy(std::filesystem::path(GEOQUIZ_FIXTURES) / "single", edition, std::filesystem::copy_options::recursive);
+    std::filesystem::path table = edition / "text" / "GenericStrings.txt";
+    std::ifstream in(table);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (!line.starts_with("locked,")) kept += line + "\n";
+    in.close();
+    std::ofstream(table, std::ios::trunc) << kept;
+
+    Result sound = RunProgram("--check-edition '" + (std::filesystem::path(GEOQUIZ_FIXTURES) / "single").string() + "'");
+    EXPECT_EQ(sound.exitCode, 0) << sound.output;
+    Result r = RunProgram("--check-edition '" + edition.string() + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("missing the key \"locked\""), std::string::npos) << r.output;
+}

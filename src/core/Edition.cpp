@@ -135,8 +135,18 @@ std::shared_ptr<engine::Sprite> Edition::AdSprite(const std::string& fileName) c
 }
 
 void Edition::CheckSprites(const fs::path& folder, ContentErrors& errors) {
-    for (const Listed& entry : SpriteEntries(folder))
-        if (!engine::Sprite::FromFile(entry.path)->IsReadable()) errors.Add("sprites/" + entry.fileName, -1, -1, "not a PNG picture");
+    for (const Listed& entry : SpriteEntries(folder)) {
+        std::string file = "sprites/" + entry.fileName;
+        std::uint32_t width = 0, height = 0;
+        if (!engine::Sprite::ReadPngHeader(entry.path, width, height)) {
+            errors.Add(file, -1, -1, "not a PNG picture");
+        } else if (width == 0 || height == 0 || width > engine::Sprite::MaxSide || height > engine::Sprite::MaxSide) {
+            errors.Add(file, -1, -1, "the PNG header claims " + std::to_string(width) + " x " + std::to_string(height) +
+                                         " pixels; a picture has 1 to " + std::to_string(engine::Sprite::MaxSide) + " on a side");
+        } else if (engine::Sprite::FromFile(entry.path)->Pixels().empty()) {
+            errors.Add(file, -1, -1, "the PNG's picture data is damaged or cut short");
+        }
+    }
 }
 
 namespace {

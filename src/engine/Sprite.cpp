@@ -58,14 +58,21 @@ bool Sprite::ChangedRowsSince(std::uint64_t version, int& firstRow, int& lastRow
     return lastRow >= firstRow;
 }
 
-bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+bool ReadPngHeaderSize(const std::uint8_t* data, std::size_t size, std::uint32_t& width, std::uint32_t& height) {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (size < 24 || std::memcmp(data, signature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
     auto be32 = [](const std::uint8_t* p) {
         return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
     };
-    std::uint32_t w = be32(data + 16), h = be32(data + 20);
-    if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+    width = be32(data + 16);
+    height = be32(data + 20);
+    return true;
+}
+
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    std::uint32_t w = 0, h = 0;
+    if (!ReadPngHeaderSize(data, size, w, h)) return false;
+    if (w == 0 || h == 0 || w > Sprite::MaxSide || h > Sprite::MaxSide) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -78,6 +85,13 @@ std::shared_ptr<Sprite> Sprite::FromFile(std::string file, std::string name) {
     sprite->_file = std::move(file);
     sprite->_sizeRead = false;
     return sprite;
+}
+
+bool Sprite::ReadPngHeader(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::uint8_t header[24];
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return in && in.gcount() == sizeof header && ReadPngHeaderSize(header, sizeof header, width, height);
 }
 
 void Sprite::ReadSize() const {

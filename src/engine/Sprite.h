@@ -23,6 +23,11 @@ public:
     // A sprite of plain pixels (RGBA, 8 bits each, rows top to bottom).
     static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
 
+    // Larger pictures are refused: no texture takes them, and decoding one could take gigabytes.
+    static constexpr std::uint32_t MaxSide = 16384;
+    // The size a PNG file's header claims, whatever it is; false when the file is no PNG.
+    static bool ReadPngHeader(const std::string& file, std::uint32_t& width, std::uint32_t& height);
+
     const std::string& Name() const { return _name; }
     // The size reads the file's header on the first call (main thread only); 0 when unreadable.
     int Width() const;

@@ -81,6 +81,28 @@ TEST_F(ContentErrorsTest, PicturesAreOpenedByTheCheckNotByTheStart) {
     EXPECT_TRUE(HasError(errors, "sprites/seals_AZ_seal.png", -1, -1, "not a PNG picture")) << errors.Report();
 }
 
+TEST_F(ContentErrorsTest, TheCheckTellsAPictureOfNoSizeAHugeOneAndACutOneApart) {
+    auto folder = CopyOf("rich");
+    std::string flag = coretest::ReadText(folder / "sprites/flags_UT_flag.png");
+    auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+        std::string png = flag;
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+            png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+        }
+        return png;
+    };
+    WriteText(folder / "sprites/flags_UT_flag.png", withSize(100000, 100000));
+    WriteText(folder / "sprites/flags_NV_flag.png", withSize(0, 0));
+    WriteText(folder / "sprites/flags_CA_flag.png", flag.substr(0, flag.size() / 2));
+    ContentErrors errors;
+    Edition::CheckSprites(folder, errors);
+    EXPECT_TRUE(HasError(errors, "sprites/flags_UT_flag.png", -1, -1, "claims 100000 x 100000 pixels")) << errors.Report();
+    EXPECT_TRUE(HasError(errors, "sprites/flags_NV_flag.png", -1, -1, "claims 0 x 0 pixels")) << errors.Report();
+    EXPECT_TRUE(HasError(errors, "sprites/flags_CA_flag.png", -1, -1, "damaged or cut short")) << errors.Report();
+    EXPECT_EQ(errors.Count(), 3u) << errors.Report();
+}
+
 TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {
     auto folder = CopyOf("continents");
     Replace(folder / "text/RegionGroups_World.txt", "africa,TD NG,", "africa,TD NG QQ,");

@@ -85,6 +85,7 @@ std::string Summary(const CoreServices& core) {
     feature(RegionsGenerator::containsFlagOutlines, "flag outlines");
     feature(RegionsGenerator::containsShieldOutlines, "shield outlines");
     feature(RegionsGenerator::isPostalAbbreviations, "postal codes");
+    feature(!g.map_Template && !g.globe_Template, "no map (find-on-map and map pictures show nothing)");
     std::size_t groups = g.regionGroups.size();
     std::size_t topics = core.gameController->CustomTopics().size();
     return core.edition.productName + ": " + std::to_string(core.gameController->Regions().size()) + " " + KindName(g) + ", " +

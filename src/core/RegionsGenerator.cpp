@@ -802,6 +802,8 @@ ContentErrors RegionsGenerator::InitializeRegionData() {
     }
     // 21.
     CallHook(hooks.CreateMapInstances);
+    if (!map_Template && !globe_Template)
+        engine::Log::Error("The edition has no map (a templates/Map_ or Globe_ folder): find-on-map quizzes and map pictures show nothing");
     if (hooks.InstantiateMap && Healthy()) hooks.InstantiateMap(_errors);
     // 22.
     SetExampleValues();

@@ -159,7 +159,7 @@ TEST(EditionChecker, SoundEditionsPrintOneLine) {
     } cases[] = {
         {"rich", "Rich Fixture: 7 states, 1 group, 2 languages (English French), 9 topics; seals, birds, flowers, credits, flag outlines, shield outlines, postal codes\n"},
         {"continents", "Orvendale: 8 countries, 4 groups, 3 languages (English German Spanish), 7 topics; coats of arms, postal codes\n"},
-        {"single", "Single Fixture: 3 cantons, 1 group, 3 languages (German French Italian), 6 topics; postal codes\n"},
+        {"single", "Single Fixture: 3 cantons, 1 group, 3 languages (German French Italian), 6 topics; postal codes, no map (find-on-map and map pictures show nothing)\n"},
     };
     engine::Log::SetEcho(false);
     for (const Case& c : cases) {

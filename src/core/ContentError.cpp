@@ -9,11 +9,14 @@ std::string ContentError::ToString() const {
 }
 
 void ContentErrors::Add(std::string file, int row, int cell, std::string message) {
+    // Two readers may find the same fault (a file both the folder listing and the loader miss).
+    for (const ContentError& e : _errors)
+        if (e.row == row && e.cell == cell && e.file == file && e.message == message) return;
     _errors.push_back({std::move(file), row, cell, std::move(message)});
 }
 
 void ContentErrors::Append(const std::vector<ContentError>& errors) {
-    _errors.insert(_errors.end(), errors.begin(), errors.end());
+    for (const ContentError& e : errors) Add(e.file, e.row, e.cell, e.message);
 }
 
 std::string ContentErrors::Report() const {

@@ -22,6 +22,8 @@
 namespace {
 void CheckTranslationKeys(const RegionsGenerator& generator, const std::vector<std::string>& labelKeys, ContentErrors& errors) {
     const CsvDictionary& table = generator.GameStrings();
+    // Without the table its keys follow from the one error that says it is missing.
+    if (!generator.genericStringsCSV) return;
     std::size_t languages = generator.OwnedLanguages().size();
     std::vector<std::string> keys = TranslationKeys::Required();
     for (const std::string& key : labelKeys)

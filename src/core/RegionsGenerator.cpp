@@ -231,6 +231,8 @@ void RegionsGenerator::ExtractCSVDataToDictionaries() {
 std::string RegionsGenerator::GetGameDataValue(const std::string& key) {
     const std::vector<std::string>* values = _gameData.Find(key);
     if (!values || values->empty()) {
+        // Without the file its missing keys follow from the one error that says so.
+        if (!_gameDataAsset) return {};
         if (!values) Error(FileOf(_gameDataAsset, "GameData"), -1, -1, "missing the key " + Quoted(key));
         else Error(FileOf(_gameDataAsset, "GameData"), _gameData.FindEntry(key)->row, 1, "the key " + Quoted(key) + " has no value");
         return {};

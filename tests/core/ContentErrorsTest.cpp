@@ -103,6 +103,21 @@ TEST_F(ContentErrorsTest, TheCheckTellsAPictureOfNoSizeAHugeOneAndACutOneApart) 
     EXPECT_EQ(errors.Count(), 3u) << errors.Report();
 }
 
+TEST(EditionChecker, AnEditionWithoutItsTablesIsToldOnceAPiece) {
+    // Given an edition folder with its manifest and an empty text folder
+    auto folder = std::filesystem::temp_directory_path() / ("geoquiz-empty-edition-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "text");
+    coretest::WriteText(folder / "edition.json", R"({"productName": "Empty", "identifier": "org.example.empty"})");
+    engine::Log::SetEcho(false);
+    std::ostringstream out;
+    EXPECT_EQ(CheckEdition(folder, out), 1);
+    engine::Log::SetEcho(true);
+    // Then each missing table is one error, and none of the keys it would have held is listed
+    EXPECT_NE(out.str().find("6 content errors"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("missing the key"), std::string::npos) << out.str();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(ContentErrorsTest, MoreFaultsOfTheOtherFiles) {
     auto folder = CopyOf("continents");
     Replace(folder / "text/RegionGroups_World.txt", "africa,TD NG,", "africa,TD NG QQ,");

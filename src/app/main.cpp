@@ -21,6 +21,7 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/Display.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/text/FontLibrary.h"
 #include "menus/MenuController.h"
 #include "platform/DataDirectory.h"
 #include "platform/DeviceInfo.h"
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
     Edition edition = Edition::Read(editionFolder, editionErrors);
     if (!editionErrors.Empty()) {
         std::cerr << program << ": the edition " << editionFolder.string() << " cannot be used: " << editionErrors.Report();
+        return 1;
+    }
+
+    // Without its fonts the game would draw no text at all: say so rather than open a blank window.
+    if (!engine::FontLibrary::HasFallbackFont()) {
+        std::cerr << program << ": the game's fonts are missing from " << engine::FontLibrary::FontDirectory().string()
+                  << " (set GEOQUIZ_FONT_DIR to the folder that holds them)\n";
         return 1;
     }
 

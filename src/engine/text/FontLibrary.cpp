@@ -73,6 +73,11 @@ Font* Load(Entry& entry) {
 
 void FontLibrary::SetFontDirectory(std::filesystem::path directory) { TheLibrary().directory = std::move(directory); }
 
+bool FontLibrary::HasFallbackFont() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(FontDirectory() / FallbackFile, error);
+}
+
 std::filesystem::path FontLibrary::FontDirectory() {
     Library& lib = TheLibrary();
     if (lib.directory.empty()) lib.directory = FindFontDirectory();

@@ -27,6 +27,8 @@ public:
     // directory or the program's folder upwards, or $GEOQUIZ_FONT_DIR.
     static void SetFontDirectory(std::filesystem::path directory);
     static std::filesystem::path FontDirectory();
+    // Whether the font that draws every text the others cannot lies in the font directory.
+    static bool HasFallbackFont();
 
     static void RegisterFont(std::string name, std::filesystem::path file);
     static void RegisterMaterial(std::string name, FontMaterial material);

@@ -131,3 +131,12 @@ TEST_F(CommandLineTest, TheEditionCheckReportsAKeyThatOnlyAScreenAsksFor) {
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("missing the key \"locked\""), std::string::npos) << r.output;
 }
+
+TEST_F(CommandLineTest, WithoutItsFontsTheGameSaysSoAndOpensNothing) {
+    setenv("GEOQUIZ_FONT_DIR", data.c_str(), 1);
+    Result r = RunProgram("--headless --frames 3" + DataDir());
+    unsetenv("GEOQUIZ_FONT_DIR");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the game's fonts are missing from " + data.string()), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite"));
+}

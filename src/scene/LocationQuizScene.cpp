@@ -115,7 +115,8 @@ LocationQuizScene LocationQuizScene::Build() {
     Object* question = Rect("q_Locations_Question", content, {960, 210}, {-1.4f, 770});
     r.questionImage = Panel(question, GameColor::PaleYellow, 56);
     r.questionImage->SetRaycastTarget(false);
-    Object* text = Rect("q_Locations_Question_Text", question, {720, 170}, {-50, 0});
+    // The name keeps clear of the mark at the right: a long one shrinks rather than touch it.
+    Object* text = Rect("q_Locations_Question_Text", question, {660, 170}, {-80, 0});
     r.questionText = SceneLayout::AddText(text, "", 84, Color::White());
     r.questionText->SetAutoSize(true);
     r.questionText->SetFontSizeRange(36, 84);

@@ -27,6 +27,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ScreenCapture.h"
+#include "scene/AudioScene.h"
 #include "scene/SceneBuilder.h"
 
 namespace {
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
     if (!engine::FontLibrary::HasFallbackFont()) {
         std::cerr << program << ": the game's fonts are missing from " << engine::FontLibrary::FontDirectory().string()
                   << " (set GEOQUIZ_FONT_DIR to the folder that holds them)\n";
+        return 1;
+    }
+
+    if (std::vector<std::string> missing = AudioScene::MissingSounds(editionFolder); !missing.empty()) {
+        std::cerr << program << ": the game's sounds are missing from " << AudioScene::SoundsFolder(editionFolder).string()
+                  << " (" << missing.front() << (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "")
+                  << ")\n";
         return 1;
     }
 

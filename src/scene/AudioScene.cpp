@@ -15,6 +15,17 @@ std::filesystem::path AudioScene::SoundsFolder(const std::filesystem::path& edit
     return engine::FontLibrary::FontDirectory().parent_path() / "sounds";
 }
 
+std::vector<std::string> AudioScene::MissingSounds(const std::filesystem::path& editionFolder) {
+    std::filesystem::path folder = SoundsFolder(editionFolder);
+    std::vector<std::string> missing;
+    for (int i = 0; i < AudioController::SoundCount; ++i) {
+        std::error_code ec;
+        const char* name = AudioController::FileName(static_cast<AudioController::Sound>(i));
+        if (!std::filesystem::is_regular_file(folder / name, ec)) missing.push_back(name);
+    }
+    return missing;
+}
+
 AudioScene AudioScene::Build(const std::filesystem::path& editionFolder, MenuController& menus, RegionsGenerator& loader) {
     AudioScene scene;
     scene.audio = engine::Object::Create("AudioController")->AddComponent<AudioController>();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 class AudioController;
 class MenuController;
@@ -14,4 +16,6 @@ struct AudioScene {
 
     static AudioScene Build(const std::filesystem::path& editionFolder, MenuController& menus, RegionsGenerator& loader);
     static std::filesystem::path SoundsFolder(const std::filesystem::path& editionFolder);
+    // The sound files the game needs that its sounds folder lacks, by file name.
+    static std::vector<std::string> MissingSounds(const std::filesystem::path& editionFolder);
 };

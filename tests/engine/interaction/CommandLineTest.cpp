@@ -132,6 +132,18 @@ TEST_F(CommandLineTest, TheEditionCheckReportsAKeyThatOnlyAScreenAsksFor) {
     EXPECT_NE(r.output.find("missing the key \"locked\""), std::string::npos) << r.output;
 }
 
+TEST_F(CommandLineTest, WithoutItsSoundsTheGameSaysSoAndOpensNothing) {
+    // An edition that brings a sounds folder of its own, short of one sound
+    std::filesystem::path edition = data / "quiet-edition";
+    std::filesystem::copy(std::filesystem::path(GEOQUIZ_FIXTURES) / "single", edition, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(GEOQUIZ_SOURCE_DIR) / "assets/sounds", edition / "sounds");
+    std::filesystem::remove(edition / "sounds" / "correct.wav");
+    Result r = RunProgram("--headless --frames 3 --edition '" + edition.string() + "'" + DataDir());
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the game's sounds are missing from " + (edition / "sounds").string() + " (correct.wav)"), std::string::npos)
+        << r.output;
+}
+
 TEST_F(CommandLineTest, WithoutItsFontsTheGameSaysSoAndOpensNothing) {
     setenv("GEOQUIZ_FONT_DIR", data.c_str(), 1);
     Result r = RunProgram("--headless --frames 3" + DataDir());

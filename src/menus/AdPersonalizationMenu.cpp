@@ -61,6 +61,15 @@ const std::map<std::string, std::vector<std::string>>& ConsentTexts() {
         {"change_anytime_text_3",
          {"We’ll partner with Google and use a unique identifier on your device to respect your data usage choice.", "", "",
           "", "", ""}},
+        // In place of the partner sentence while the game shows only its own house ads.
+        {"house_ads_text",
+         {"For now {0} shows only its own ads: they use no data about you, and nothing leaves this device.",
+          "Pour l’instant, {0} n’affiche que ses propres publicités : elles n’utilisent aucune donnée vous concernant et rien "
+          "ne quitte cet appareil.",
+          "Derzeit zeigt {0} nur eigene Werbung: Sie nutzt keine Daten über dich, und nichts verlässt dieses Gerät.",
+          "Por ahora, {0} solo muestra sus propios anuncios: no usan ningún dato sobre ti y nada sale de este dispositivo.",
+          "Por agora, {0} só mostra os seus próprios anúncios: não usam dados sobre si e nada sai deste dispositivo.",
+          "Per ora {0} mostra solo i propri annunci: non usano alcun dato su di te e nulla lascia questo dispositivo."}},
         {"head_hyperlink",
          {"Learn how our partners collect and use data", "Découvrez comment nos partenaires collectent et utilisent les données",
           "Erfahre, wie unsere Partner Daten erheben und nutzen", "Descubre cómo nuestros socios recopilan y usan los datos",
@@ -167,20 +176,20 @@ void AdPersonalizationMenu::SetIsMenuEnabled(bool isEnabled) {
     if (controller && controller->SettingsMenu()) controller->SettingsMenu()->SetShowAdPersonalizationButton(isEnabled);
 }
 
-std::string AdPersonalizationMenu::ParagraphText(bool isIos) {
+std::string AdPersonalizationMenu::ParagraphText(bool isIos, bool servesHouseAds) {
     ::GameTranslations& translations = ::GameTranslations::Get();
     std::string paragraph = translations.GetTranslation("head_intro").GetString() + "\n\n<b><cspace=-0.01em>" +
                             translations.GetTranslation(isIos ? "ios_bold_text" : "head_question").GetString() + "</cspace></b>";
     std::string closing;
     if (!isIos) closing = translations.GetTranslation("change_anytime_text_1").GetString() + " ";
-    closing += Format(translations.GetTranslation("change_anytime_text_3").GetString(),
+    closing += Format(translations.GetTranslation(servesHouseAds ? "house_ads_text" : "change_anytime_text_3").GetString(),
                       translations.GetTranslation("appName").GetString());
     if (!closing.empty()) paragraph += "\n\n" + closing;
     return paragraph;
 }
 
 void AdPersonalizationMenu::UpdateParagraph() {
-    if (_paragraphText) _paragraphText->SetText(ParagraphText(IsIos()));
+    if (_paragraphText) _paragraphText->SetText(ParagraphText(IsIos(), servesHouseAds));
 }
 
 engine::Routine AdPersonalizationMenu::CustomTransitionIn() {

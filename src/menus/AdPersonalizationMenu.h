@@ -43,8 +43,10 @@ public:
 
     Menu* BackMenu() const override;
 
-    // The paragraph for the current language and platform.
-    static std::string ParagraphText(bool isIos);
+    // The paragraph for the current language and platform. While the game's own house network
+    // serves the ads, its last sentence says so instead of naming a partner.
+    static std::string ParagraphText(bool isIos, bool servesHouseAds = false);
+    bool servesHouseAds = false;
 
     static constexpr engine::Vector2 BoxSize{1200, 1625};
     static constexpr engine::Vector2 IosCellSize{800, 180};

@@ -71,6 +71,8 @@ AdPersonalizationMenuScene AdPersonalizationMenuScene::Build(AdPersonalizationMe
                                                              RegionsGenerator& loader, const std::filesystem::path& editionFolder) {
     AdPersonalizationMenuScene scene;
     AdPersonalizationMenu::SceneReferences r;
+    // The ads of this build come from the house network (AdScene): the paragraph says what that means.
+    menu.servesHouseAds = true;
 
     // The title stands above the box, as every menu's title does, so the white logo shows.
     Object* title = SceneLayout::Anchored("m12_AdConsent_Title", contentArea, {0.5f, 1}, {940, 150}, {0, -330});

@@ -59,6 +59,11 @@ TEST_F(ConsentTexts, TheParagraphAsksTheQuestionAndSaysWhereToChangeTheAnswer) {
               "screen.</cspace></b>\n\n"
               "We’ll partner with Google and use a unique identifier on your device to respect your data usage choice.");
 
+    // While the game's own house ads are shown, the last sentence says so, with the game's name.
+    std::string house = AdPersonalizationMenu::ParagraphText(false, true);
+    EXPECT_EQ(house.substr(house.find("settings. ") + 10),
+              "For now " + Text("appName") + " shows only its own ads: they use no data about you, and nothing leaves this device.");
+
     Speak("French");
     std::string french = AdPersonalizationMenu::ParagraphText(false);
     EXPECT_NE(french.find("Pouvons-nous utiliser vos données"), std::string::npos);

@@ -60,8 +60,11 @@ void SettingsMenu::InitializeAnalyticsButton() {
     if (!_analyticsButton) return;
     _analyticsButton->GetObject().SetActive(false);
     bool enabled = hooks.IsAnalyticsEnabled && hooks.IsAnalyticsEnabled();
-    if (enabled) _analyticsButton->GetObject().SetActive(true);
+    // Switched off, the button stays where a service exists, so the player can switch it on again.
+    bool available = hooks.IsAnalyticsAvailable ? hooks.IsAnalyticsAvailable() : enabled;
+    if (available) _analyticsButton->GetObject().SetActive(true);
     if (hooks.SetAnalyticsInitializeOnStartup) hooks.SetAnalyticsInitializeOnStartup(enabled);
+    if (hooks.ShowAnalyticsState) hooks.ShowAnalyticsState(enabled);
 }
 
 void SettingsMenu::InitializeIsSoundOn() {
@@ -120,6 +123,11 @@ engine::Routine SettingsMenu::SoundOffRoutine() {
 engine::Routine SettingsMenu::AnalyticsRoutine() {
     PlayChangeMenuAudio();
     co_await Press(_analyticsButton);
+    // Each tap switches the statistics over.
+    if (!hooks.SetAnalyticsEnabled) co_return;
+    bool enabled = !(hooks.IsAnalyticsEnabled && hooks.IsAnalyticsEnabled());
+    hooks.SetAnalyticsEnabled(enabled);
+    if (hooks.ShowAnalyticsState) hooks.ShowAnalyticsState(enabled);
 }
 
 engine::Routine SettingsMenu::Press(engine::ui::Button* button) {

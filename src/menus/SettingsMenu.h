@@ -17,6 +17,11 @@ class Object;
 struct SettingsMenuHooks {
     std::function<bool()> IsAnalyticsEnabled;
     std::function<void(bool)> SetAnalyticsInitializeOnStartup;
+    // Whether the game has a statistics service at all: its button then stays, to switch it back on.
+    std::function<bool()> IsAnalyticsAvailable;
+    std::function<void(bool)> SetAnalyticsEnabled;
+    // The button shows whether statistics are on.
+    std::function<void(bool)> ShowAnalyticsState;
 };
 
 class SettingsMenu : public Menu {

@@ -69,6 +69,10 @@ AnalyticsScene AnalyticsScene::Build(const SceneSettings& settings) {
     }
     EndMenu::hooks.FinishQuizEvent = [] { GameAnalytics::FinishQuizEvent(); };
     SettingsMenu::hooks.IsAnalyticsEnabled = [] { return GameAnalytics::Service() && GameAnalytics::Service()->IsEnabled(); };
+    SettingsMenu::hooks.IsAnalyticsAvailable = [] { return GameAnalytics::Service() != nullptr; };
+    SettingsMenu::hooks.SetAnalyticsEnabled = [](bool enabled) {
+        if (auto* service = dynamic_cast<AnalyticsService*>(GameAnalytics::Service())) service->SetEnabled(enabled);
+    };
     SettingsMenu::hooks.SetAnalyticsInitializeOnStartup = [](bool initialize) {
         if (IAnalyticsService* service = GameAnalytics::Service()) service->SetInitializeOnStartup(initialize);
     };

@@ -40,6 +40,8 @@ const std::map<std::string, std::vector<std::string>>& OwnWordTable() {
         {"analytics",
          {"Usage statistics", "Statistiques d'utilisation", "Nutzungsstatistik", "Estadísticas de uso",
           "Estatísticas de uso", "Statistiche di utilizzo"}},
+        {"switchedOn", {"On", "Activées", "An", "Activadas", "Ativadas", "Attive"}},
+        {"switchedOff", {"Off", "Désactivées", "Aus", "Desactivadas", "Desativadas", "Disattivate"}},
     };
     return table;
 }

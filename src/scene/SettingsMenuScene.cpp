@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/GameColor.h"
 #include "core/GameController.h"
 #include "core/GameTranslations.h"
 #include "core/Language.h"
 #include "core/RegionsGenerator.h"
 #include "core/TranslatedText.h"
 #include "engine/ui/Text.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +53,63 @@ engine::ui::Button* WideButton(const std::string& name, engine::Object* parent, 
     text->SetAutoSize(true);
     text->SetFontSizeRange(36, 68);
     return button;
+}
+
+// The words on the statistics button's right that say whether statistics are on, in the
+// player's language: set by the settings menu, again at every change of language.
+class AnalyticsStateWords : public engine::Component {
+public:
+    explicit AnalyticsStateWords(engine::ui::Text* text) : _text(text) { Current = this; }
+    ~AnalyticsStateWords() override {
+        if (Current == this) Current = nullptr;
+    }
+    // The one of the scene that was built last; the settings menu's hook shows through it.
+    static inline AnalyticsStateWords* Current = nullptr;
+
+    void Show(bool on) {
+        _known = true;
+        _on = on;
+        Update();
+    }
+
+protected:
+    void Awake() override {
+        _translations = &GameTranslations::Get();
+        _listener = _translations->OnChangeLanguage.Add([this] { Update(); });
+    }
+    void OnDestroy() override {
+        if (_translations) _translations->OnChangeLanguage.Remove(_listener);
+        _translations = nullptr;
+    }
+
+private:
+    void Update() {
+        if (!_known || !_text) return;
+        GameController* game = GameController::Instance;
+        std::string language = game && game->Language() ? game->Language()->Name() : "English";
+        _text->SetText(LanguageMenuScene::OwnWords(_on ? "switchedOn" : "switchedOff", language));
+        _text->SetColor(_on ? GameColor::Green : GameColor::Red);
+    }
+
+    engine::ui::Text* _text;
+    bool _known = false, _on = false;
+    GameTranslations* _translations = nullptr;
+    engine::Event<>::Id _listener = 0;
+};
+
+void AddAnalyticsState(engine::ui::Button& button) {
+    engine::Object& object = button.GetObject();
+    engine::Transform& label = object.Child(0)->Transform();
+    label.SetSizeDelta({-80 - 260, -40});
+    label.SetAnchoredPosition({-130, 0});
+    engine::Object* stateObject = SceneLayout::Anchored("m6_Analytics_State", &object, {1, 0.5f}, {240, 100}, {-150, 0});
+    engine::ui::Text* state = SceneLayout::AddText(stateObject, "", 60, GameColor::Green);
+    state->SetFontName(SceneLayout::BoldFont);
+    state->SetRaycastTarget(false);
+    stateObject->AddComponent<AnalyticsStateWords>(state);
+    SettingsMenu::hooks.ShowAnalyticsState = [](bool on) {
+        if (AnalyticsStateWords::Current) AnalyticsStateWords::Current->Show(on);
+    };
 }
 
 // One half of a switch: a card with an icon; the icon is the second image of the half.
@@ -158,6 +218,7 @@ SettingsMenuScene SettingsMenuScene::Build(SettingsMenu& menu, engine::Object* c
     scene.privacyTitle = &SectionTitle("m6_Privacy_Title", contentArea, "privacy", -1200)->GetObject();
     scene.adPersonalizationButton = WideButton("m6_AdPersonalization_Button", contentArea, "adPersonalization", -1330);
     scene.analyticsButton = WideButton("m6_Analytics_Button", contentArea, "analytics", -1530);
+    AddAnalyticsState(*scene.analyticsButton);
     // The ad-choices menu decides itself whether its entry shows.
     scene.adPersonalizationButton->GetObject().SetActive(false);
 

@@ -83,14 +83,14 @@ TEST_F(AnalyticsRun, APlayedLevelLeavesItsStartAndEndInTheDataFolder) {
     EXPECT_FALSE(events[0]["parameters"].contains("isLevelUp"));
 }
 
-TEST_F(AnalyticsRun, WithTheSwitchOffTheButtonIsHiddenAndARunLeavesNoEvents) {
+TEST_F(AnalyticsRun, WithTheSwitchOffTheButtonSaysSoAndARunLeavesNoEvents) {
     auto [exitCode, output] = Play(std::string("set-pref ") + AnalyticsService::IsEnabledKey +
                                    " int 0\n"
                                    "until-menu StartMenu\n"
                                    "tap SettingsButton\n"
                                    "until-menu SettingsMenu 3\n"
                                    "wait 0.5\n"
-                                   "expect-hidden m6_Analytics_Button\n"
+                                   "expect-text Off\n"
                                    "tap BackButton\n"
                                    "until-menu StartMenu 3\n");
     ASSERT_EQ(exitCode, 0) << output;

@@ -129,8 +129,11 @@ engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* hint = SceneLayout::Anchored("m7_Unlock", cover, {0.5f, 0.5f}, {700, 460}, {0, 40});
     engine::Object* lock = SceneLayout::Anchored("m7_Unlock_Lock", hint, {0.5f, 1.f}, {260, 260}, {0, -130});
     SceneLayout::AddImage(lock, LevelSprites::Lock(260), engine::Color::White())->SetRaycastTarget(false);
-    engine::Object* hintText = SceneLayout::Anchored("m7_Unlock_Text", hint, {0.5f, 0.f}, {700, 130}, {0, 65});
-    option->unlock_Text = SceneLayout::AddTranslatedText(hintText, "", 96, engine::Color::White());
+    // Says what unlocks the level, on up to three lines.
+    engine::Object* hintText = SceneLayout::Anchored("m7_Unlock_Text", hint, {0.5f, 0.f}, {700, 200}, {0, 40});
+    option->unlock_Text = SceneLayout::AddTranslatedText(hintText, "", 72, engine::Color::White());
+    option->unlock_Text->SetAutoSize(true);
+    option->unlock_Text->SetFontSizeRange(40, 72);
     option->unlock_Text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     cover->SetActive(false);
 

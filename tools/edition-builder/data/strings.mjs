@@ -87,7 +87,10 @@ export const strings = [
   ['time', 'Time', 'Temps', 'Zeit', 'Tiempo', 'Tempo', 'Tempo'],
   ['correct', 'Right', 'Juste', 'Richtig', 'Correcto', 'Certo', 'Giusto'],
   ['incorrect', 'Wrong', 'Faux', 'Falsch', 'Incorrecto', 'Errado', 'Sbagliato'],
-  ['locked', 'Locked', 'Verrouillé', 'Gesperrt', 'Bloqueado', 'Bloqueado', 'Bloccato'],
+  // "#" is the level before the locked one.
+  ['locked', 'Finish level # without a mistake to unlock it', 'Terminez le niveau # sans faute pour le déverrouiller',
+    'Mit Level # ohne Fehler schaltest du es frei', 'Completa el nivel # sin fallos para desbloquearlo',
+    'Conclua o nível # sem erros para o desbloquear', 'Completa il livello # senza errori per sbloccarlo'],
   ['newRegions', 'New', 'Nouveau', 'Neu', 'Nuevo', 'Novo', 'Nuovo'],
   ['settings', 'Settings', 'Réglages', 'Einstellungen', 'Ajustes', 'Definições', 'Impostazioni'],
   ['sound', 'Sound', 'Son', 'Ton', 'Sonido', 'Som', 'Audio'],

@@ -46,7 +46,7 @@ const std::map<std::string, std::vector<std::string>>& OwnWordTable() {
     return table;
 }
 
-constexpr engine::Color CardColor{1, 1, 1, 0.96f};
+constexpr engine::Color CardColor{1, 1, 1, 1};
 constexpr engine::Color CardTextColor{0.16f, 0.2f, 0.22f, 1};
 constexpr engine::Color DimColor{0.06f, 0.12f, 0.16f, 0.5f};
 

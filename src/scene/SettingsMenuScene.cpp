@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr engine::Color CardColor{1, 1, 1, 0.96f};
+constexpr engine::Color CardColor{1, 1, 1, 1};
 constexpr engine::Color CardTextColor{0.16f, 0.2f, 0.22f, 1};
 
 engine::ui::Image* Card(engine::Object* object, engine::Color color) {

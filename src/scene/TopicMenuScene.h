@@ -39,7 +39,7 @@ struct SceneWidgets {
     static engine::Object* Caption(const std::string& name, engine::Object* parent, const std::string& key, float top);
 
     static constexpr engine::Color Ink{0.16f, 0.2f, 0.22f, 1};
-    static constexpr engine::Color CardColor{1, 1, 1, 0.96f};
+    static constexpr engine::Color CardColor{1, 1, 1, 1};  // opaque: the moving background never shows through
     static constexpr engine::Color ForwardColor{0.2f, 0.68f, 0.38f, 1};
 };
 

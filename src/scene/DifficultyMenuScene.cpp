@@ -82,10 +82,11 @@ engine::Object* PageTemplate(engine::Object* parent) {
 
 
     // The map box: a borrowed map goes into the mask; until one does, the edition's map picture.
-    engine::Object* locations = SceneLayout::Anchored("m7_Details_Locations", page, {0.5f, 0.5f}, {850, 600});
+    // Tall enough for a whole globe at the level menu's size, clear of the results below.
+    engine::Object* locations = SceneLayout::Anchored("m7_Details_Locations", page, {0.5f, 0.5f}, {850, 640}, {0, 15});
     RoundedImage(locations, BoxTint)->SetRaycastTarget(false);
     option->details_Locations = locations;
-    engine::Object* mask = SceneLayout::Anchored("m7_Details_Locations_Mask", locations, {0.5f, 0.5f}, {820, 570});
+    engine::Object* mask = SceneLayout::Anchored("m7_Details_Locations_Mask", locations, {0.5f, 0.5f}, {820, 610});
     RoundedImage(mask, BoxTint)->SetRaycastTarget(false);
     mask->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(false);
     option->detailsLocationsMask = mask;

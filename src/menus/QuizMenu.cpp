@@ -12,6 +12,7 @@
 #include "menus/SelectRegionsMenu.h"
 #include "platform/PreferenceStore.h"
 #include "quiz/Quiz.h"
+#include "quiz/RegionScore.h"
 
 Menu* QuizMenu::BackMenu() const {
     if (IsStandardGameModeSelected()) return MenuController()->SelectDifficultyMenu();
@@ -77,6 +78,8 @@ engine::Routine QuizMenu::CustomTransitionIn() {
     UpdateTimerPosition();
     platform::PreferenceStore& store = platform::PreferenceStore::Current();
     store.SetInt(PreferenceKey::NumberOfGamesStarted, store.GetInt(PreferenceKey::NumberOfGamesStarted, 0) + 1);
+    // The run's answers change the regions' results: every score reads them afresh afterwards.
+    RegionScore::ResetAll();
     if (Quiz* quiz = Quiz::Selected()) {
         quiz->Show();
         co_await quiz->StartTransition();

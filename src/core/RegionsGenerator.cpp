@@ -519,11 +519,13 @@ void RegionsGenerator::SetGameRegionType() {
 
 // ---- Region groups --------------------------------------------------------------------------
 
-std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string>& columns, const std::string& file, int row) {
-    return ParseZoomGroup(std::vector<std::string_view>(columns.begin(), columns.end()), file, row);
+std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string>& columns, const std::string& file, int row,
+                                                            std::size_t nameCells) {
+    return ParseZoomGroup(std::vector<std::string_view>(columns.begin(), columns.end()), file, row, nameCells);
 }
 
-std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row) {
+std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row,
+                                                            std::size_t nameCells) {
     auto cellFloat = [&](std::size_t cell, const char* what) {
         auto value = cell < columns.size() ? CsvText::ParseFloat(columns[cell]) : std::nullopt;
         if (!value) Error(file, row, static_cast<int>(cell), std::string("the ") + what + " is not a decimal");
@@ -532,8 +534,9 @@ std::unique_ptr<ZoomGroup> RegionsGenerator::ParseZoomGroup(const std::vector<st
     float inX = cellFloat(2, "zoom-in x position"), inY = cellFloat(3, "zoom-in y position"), inScale = cellFloat(4, "zoom-in scale");
     ZoomParameters zoomIn({inX, inY, 0}, inScale, false);
     ZoomParameters zoomOut;
-    // The names are the last six cells, so the zoom-out cells exist only in rows long enough.
-    bool hasZoomOut = columns.size() >= 14 && CsvText::ParseFloat(columns[5]).has_value();
+    // Names fill the last cells of a region-groups row, so the zoom-out cells exist only in rows
+    // long enough for both; an extra-zoom-groups row has no names.
+    bool hasZoomOut = columns.size() >= 8 + nameCells && CsvText::ParseFloat(columns[5]).has_value();
     if (hasZoomOut) {
         float outX = cellFloat(5, "zoom-out x position"), outY = cellFloat(6, "zoom-out y position"), outScale = cellFloat(7, "zoom-out scale");
         zoomOut = ZoomParameters({outX, outY, 0}, outScale, false);
@@ -632,7 +635,7 @@ void RegionsGenerator::ReadExtraZoomGroups() {
             Error(file, row, 0, "no region group has the short key " + Quoted(cells[0].substr(0, 2)));
             continue;
         }
-        std::unique_ptr<ZoomGroup> zoomGroup = ParseZoomGroup(cells, file, row);
+        std::unique_ptr<ZoomGroup> zoomGroup = ParseZoomGroup(cells, file, row, 0);
         zoomGroup->SetRegions(RegionsOfCodes(cells[1], file, row, 1));
         group->second->AddZoomGroup(std::move(zoomGroup));
     }

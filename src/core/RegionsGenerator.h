@@ -149,8 +149,10 @@ public:
     // The stored language, else the system's, else the first column; sets GameController.Language.
     void SelectStartLanguage();
 
-    // A zoom group from a region-groups or extra-zoom-groups row.
-    std::unique_ptr<ZoomGroup> ParseZoomGroup(const std::vector<std::string>& columns, const std::string& file, int row);
+    // A zoom group from a region-groups row (names in its last six cells) or, with nameCells 0,
+    // an extra-zoom-groups row.
+    std::unique_ptr<ZoomGroup> ParseZoomGroup(const std::vector<std::string>& columns, const std::string& file, int row,
+                                              std::size_t nameCells = 6);
     const Licence* StringToLicence(const std::string& name) const;
     void GenerateAttribution(RegionAttribute& attribute, const std::string& key);
 
@@ -167,7 +169,8 @@ private:
     const std::string& FileOf(const std::optional<TextAsset>& asset, const char* fallback) const;
     std::vector<Region*> RegionsOfCodes(std::string_view cell, const std::string& file, int row, int column);
     std::vector<Region*> RegionsOfCodes(const std::vector<std::string_view>& codes, const std::string& file, int row, int column);
-    std::unique_ptr<ZoomGroup> ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row);
+    std::unique_ptr<ZoomGroup> ParseZoomGroup(const std::vector<std::string_view>& columns, const std::string& file, int row,
+                                              std::size_t nameCells = 6);
     bool CheckLanguageRun(std::size_t count, const std::string& file, int row, int firstCell);
 
     void GenerateDictionaries();

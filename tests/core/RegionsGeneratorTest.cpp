@@ -150,6 +150,9 @@ TEST_F(RegionsGeneratorTest, TheContinentsEditionHasSeveralGroups) {
     ASSERT_EQ(europe.ZoomGroups().size(), 2u);
     EXPECT_EQ(europe.ZoomGroups().front()->NumberOfRegions(), 2);
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("FR")}), europe.ZoomGroups().front().get());
+    // An extra zoom group row has no names: its zoom-out cells count at eight cells.
+    EXPECT_EQ(europe.ZoomGroups().front()->ZoomOutParameters.LocalPosition(), (engine::Vector3{-47, 8, 0}));
+    EXPECT_FLOAT_EQ(europe.ZoomGroups().front()->ZoomOutParameters.Scale().x, 1.5f);
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("FR"), &RegionOf("RO")}), europe.PrimaryZoomGroup());
     EXPECT_EQ(europe.GetZoomGroup({&RegionOf("BR")}), nullptr);
     EXPECT_EQ(europe.GetZoomGroup({}), europe.ZoomGroups().front().get());

@@ -18,7 +18,11 @@ Object::~Object() {
     while (!_components.empty()) {
         Component* c = _components.back().get();
         _scene->Unregister(c);
+        // Out of the list before it goes, so that nothing finds it while it is destroyed.
+        std::unique_ptr<Component> leaving = std::move(_components.back());
         _components.pop_back();
+        _lookups.clear();
+        leaving.reset();
     }
 }
 
@@ -68,6 +72,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Attach(*this);
     _components.push_back(std::move(component));
+    _lookups.clear();
     _scene->Register(raw);
     raw->RefreshEnabledState();
 }
@@ -81,7 +86,10 @@ void Object::RemoveComponent(Component* component) {
     if (component->_awoken) component->OnDestroy();
     component->StopAllRoutines();
     _scene->Unregister(component);
+    std::unique_ptr<Component> leaving = std::move(*it);
     _components.erase(it);
+    _lookups.clear();
+    leaving.reset();
 }
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
@@ -195,6 +203,7 @@ Object* Object::CopyTree(const Object& original, Object* parent, CloneMap& map, 
         assert(typeid(*raw) == typeid(source));
         raw->Attach(*copy);
         copy->_components.push_back(std::move(clone));
+        copy->_lookups.clear();
         map.Add(component.get(), raw);
         created.push_back(raw);
     }

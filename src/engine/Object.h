@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -68,11 +69,20 @@ public:
         AttachComponent(std::move(component));
         return raw;
     }
+    // Remembers each kind asked for until the components change: menus ask every frame.
     template <typename T>
     T* GetComponent() const {
+        const std::type_info* kind = &typeid(T);
+        for (const Lookup& lookup : _lookups)
+            if (lookup.kind == kind) return static_cast<T*>(lookup.found);
+        T* found = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        _lookups.push_back({kind, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -140,6 +150,11 @@ private:
     Object* _parent = nullptr;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    struct Lookup {
+        const std::type_info* kind;
+        void* found;  // the component as the kind asked for, or null
+    };
+    mutable std::vector<Lookup> _lookups;  // emptied whenever _components changes
     engine::Transform _transform;
 };
 

@@ -229,3 +229,23 @@ TEST_F(ObjectTest, ScenesMayEndInAnyOrder) {
     EXPECT_EQ(&Scene::Current(), &scene);
     EXPECT_EQ(&Object::Create("Here")->GetScene(), &scene);
 }
+
+TEST_F(ObjectTest, ComponentLookupsFollowAddingAndRemoving) {
+    // Given an object asked for a component it does not have yet
+    Object* object = Object::Create("Lookups");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+
+    // When one is added, it is found; a second of the kind leaves the first found
+    Marker* first = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    EXPECT_EQ(object->GetComponent<Component>(), first);
+    Marker* second = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+
+    // When the first goes, the second is found; when both go, none
+    object->RemoveComponent(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    object->RemoveComponent(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Component>(), nullptr);
+}

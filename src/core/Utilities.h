@@ -3,6 +3,7 @@
 // the edition's tables.
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class Utilities {
 public:
     // The random source of every shuffle; tests seed it.
     static std::mt19937& RandomEngine();
+    // Makes every draw from here on the same from run to run (the random player of scripts).
+    static void SeedRandomEngine(std::uint32_t seed) { RandomEngine().seed(seed); }
 
     // Swaps element i with one drawn uniformly from [i, count), for every i in turn.
     template <typename T>

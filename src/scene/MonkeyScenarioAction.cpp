@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "core/Utilities.h"
 #include "engine/input/Key.h"
 #include "engine/scenario/SceneInspector.h"
 #include "engine/scenario/ScenarioDriver.h"
@@ -87,6 +88,8 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
         return false;
     }
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    // The game's own shuffles follow the seed too, so that a seed replays a whole run.
+    Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
     const int stuckFrames = static_cast<int>(MonkeyScenarioAction::StuckSeconds / ScenarioDriver::FrameSeconds);
     int lockedSince = -1;
     for (unsigned long event = 0; event < events; ++event) {

@@ -1,13 +1,16 @@
 #include "scene/MonkeyScenarioAction.h"
 
 #include <charconv>
+#include <deque>
 #include <random>
 #include <string>
 
 #include "core/Utilities.h"
+#include "engine/Object.h"
 #include "engine/input/Key.h"
 #include "engine/scenario/SceneInspector.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/ui/Selectable.h"
 #include "menus/MenuController.h"
 
 namespace {
@@ -41,27 +44,50 @@ Vector2 AnyPoint(std::mt19937& random) {
 
 Vector2 World(Vector2 reference) { return SceneInspector::ReferenceToWorld(reference); }
 
-void PlayOne(ScenarioDriver& driver, std::mt19937& random) {
+std::string Describe(Vector2 point) {
+    return std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y));
+}
+
+// Plays one random event and says what it was, in reference pixels, for the failure report.
+std::string PlayOne(ScenarioDriver& driver, std::mt19937& random) {
     unsigned kind = random() % 100;
     if (kind < 35) {
         std::vector<engine::Clickable> clickables = SceneInspector::Clickables();
         if (!clickables.empty()) {
-            driver.TapAt(clickables[random() % clickables.size()].centre);
-            return;
+            const engine::Clickable& target = clickables[random() % clickables.size()];
+            driver.TapAt(target.centre);
+            return "tap " + (target.selectable ? target.selectable->GetObject().Name() : std::string()) + " \"" + target.text + "\"";
         }
     }
     if (kind < 65) {
-        driver.TapAt(World(AnyPoint(random)));
-    } else if (kind < 80) {
-        const float durations[] = {0, 0.05f, 0.2f, 0.5f};
-        driver.Drag(World(AnyPoint(random)), World(AnyPoint(random)), durations[random() % 4]);
-    } else if (kind < 87) {
-        driver.Pinch(World(AnyPoint(random)), Uniform(random, 0.3f, 3), Uniform(random, 0.05f, 0.5f));
-    } else if (kind < 92) {
-        driver.PressKey(engine::Key::Escape);
-    } else {
-        driver.Wait(Uniform(random, 0, 1.5f));
+        Vector2 point = AnyPoint(random);
+        driver.TapAt(World(point));
+        return "tap at " + Describe(point);
     }
+    if (kind < 80) {
+        // Drawn last to first: the order in which earlier builds evaluated the call's arguments,
+        // so that recorded seeds replay the same run.
+        const float durations[] = {0, 0.05f, 0.2f, 0.5f};
+        float seconds = durations[random() % 4];
+        Vector2 to = AnyPoint(random);
+        Vector2 from = AnyPoint(random);
+        driver.Drag(World(from), World(to), seconds);
+        return "drag " + Describe(from) + " to " + Describe(to);
+    }
+    if (kind < 87) {
+        float seconds = Uniform(random, 0.05f, 0.5f);
+        float factor = Uniform(random, 0.3f, 3);
+        Vector2 centre = AnyPoint(random);
+        driver.Pinch(World(centre), factor, seconds);
+        return "pinch at " + Describe(centre);
+    }
+    if (kind < 92) {
+        driver.PressKey(engine::Key::Escape);
+        return "escape";
+    }
+    float seconds = Uniform(random, 0, 1.5f);
+    driver.Wait(seconds);
+    return "wait " + std::to_string(seconds);
 }
 
 bool ParseCount(const std::string& text, unsigned long& value) {
@@ -92,8 +118,11 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
     Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
     const int stuckFrames = static_cast<int>(MonkeyScenarioAction::StuckSeconds / ScenarioDriver::FrameSeconds);
     int lockedSince = -1;
+    std::deque<std::string> recent;  // the last events, with their menus, for a failure report
     for (unsigned long event = 0; event < events; ++event) {
-        PlayOne(driver, random);
+        std::string menu = ScenarioDriver::CurrentMenu();
+        recent.push_back(std::to_string(event) + " " + menu + ": " + PlayOne(driver, random));
+        if (recent.size() > 16) recent.pop_front();
         if (CanClick()) {
             lockedSince = -1;
         } else if (lockedSince < 0) {
@@ -101,7 +130,8 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
         } else if (driver.FrameCount() - lockedSince > stuckFrames) {
             failure = "the click lock free again within " + std::to_string(static_cast<int>(MonkeyScenarioAction::StuckSeconds)) +
                       " s; seen: taken since before event " + std::to_string(event) + " of seed " + std::to_string(seed) +
-                      " on " + ScenarioDriver::CurrentMenu();
+                      " on " + ScenarioDriver::CurrentMenu() + "; the last events:";
+            for (const std::string& line : recent) failure += "\n  " + line;
             return false;
         }
     }

@@ -117,24 +117,42 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
     // The game's own shuffles follow the seed too, so that a seed replays a whole run.
     Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
     const int stuckFrames = static_cast<int>(MonkeyScenarioAction::StuckSeconds / ScenarioDriver::FrameSeconds);
+    // The lock is watched on every frame: a game busy answering taps frees it between them.
     int lockedSince = -1;
-    std::deque<std::string> recent;  // the last events, with their menus, for a failure report
-    for (unsigned long event = 0; event < events; ++event) {
-        std::string menu = ScenarioDriver::CurrentMenu();
-        recent.push_back(std::to_string(event) + " " + menu + ": " + PlayOne(driver, random));
-        if (recent.size() > 16) recent.pop_front();
+    bool newlyLocked = false;
+    driver.SetFrameObserver([&] {
         if (CanClick()) {
             lockedSince = -1;
         } else if (lockedSince < 0) {
             lockedSince = driver.FrameCount();
-        } else if (driver.FrameCount() - lockedSince > stuckFrames) {
+            newlyLocked = true;
+        }
+    });
+    // The last events with their menus, and those up to the one during which the lock was taken,
+    // for a failure report.
+    std::deque<std::string> recent, beforeLock;
+    unsigned long lockEvent = 0;
+    for (unsigned long event = 0; event < events; ++event) {
+        std::string menu = ScenarioDriver::CurrentMenu();
+        recent.push_back(std::to_string(event) + " " + menu + ": " + PlayOne(driver, random));
+        if (recent.size() > 16) recent.pop_front();
+        if (newlyLocked) {
+            beforeLock = recent;
+            lockEvent = event;
+            newlyLocked = false;
+        }
+        if (lockedSince >= 0 && driver.FrameCount() - lockedSince > stuckFrames) {
+            driver.SetFrameObserver({});
             failure = "the click lock free again within " + std::to_string(static_cast<int>(MonkeyScenarioAction::StuckSeconds)) +
-                      " s; seen: taken since before event " + std::to_string(event) + " of seed " + std::to_string(seed) +
-                      " on " + ScenarioDriver::CurrentMenu() + "; the last events:";
+                      " s; seen: taken during event " + std::to_string(lockEvent) + " of seed " + std::to_string(seed) +
+                      " on " + ScenarioDriver::CurrentMenu() + "; the events up to the lock:";
+            for (const std::string& line : beforeLock) failure += "\n  " + line;
+            failure += "\nthe last events:";
             for (const std::string& line : recent) failure += "\n  " + line;
             return false;
         }
     }
+    driver.SetFrameObserver({});
     if (!WalkBackToStart(driver)) {
         failure = "the start menu reached by the back button after " + std::to_string(events) + " events of seed " +
                   std::to_string(seed) + "; seen: " + ScenarioDriver::CurrentMenu();

@@ -23,7 +23,7 @@ const require = createRequire(import.meta.url);
 
 const PIXELS_PER_UNIT = 4;
 const MAX_UNITS_WIDE = 680;        // as the United States map: the location quiz's scale fits it to the screen
-const MAX_UNITS_HIGH = 620;        // about the Europe map's height; taller countries get a narrower map
+const MAX_UNITS_HIGH = 590;        // below the question box on a phone; taller countries get a narrower map
 const ZOOM_MIN = 1;
 const ZOOM_MAX = 6;
 const ZOOM_FILL = 0.45;            // a zoomed region takes at most this share of the map frame
@@ -56,8 +56,12 @@ function regionNames(edition, regions) {
       const override = edition.facts.nameOverrides?.[language]?.[r.code];
       let name = override ?? cldr.get(`${edition.iso}${r.code}`.toLowerCase());
       if (!name) fail(`CLDR ${cldr.file}: no name of ${edition.iso}-${r.code} and no override in the facts`);
-      if (!override) for (const cut of edition.facts.nameCuts?.[language] ?? []) name = name.replace(cut, '');
-      r.names[language] = name.trim();
+      if (!override) {
+        // CLDR marks a second entry of the same name with "²" (La Rioja the province and the community).
+        for (const cut of [...(edition.facts.nameCuts?.[language] ?? []), /²$/]) name = name.replace(cut, '');
+      }
+      name = name.trim();
+      r.names[language] = name[0].toUpperCase() + name.slice(1);
     }
   }
   regions.sort((a, b) => a.names.English.localeCompare(b.names.English, 'en'));
@@ -216,8 +220,13 @@ function buildMapTemplate(out, raster, edition, regions, geo, projections) {
     const local = (q) => ({ ...q, x: q.x - rect.x, y: q.y - rect.y });
     const children = [node(`Region_${r.code}`, local(rect), { image: `regions/${r.code}.png` })];
     const side = Math.max(r.pieceRect.width, r.pieceRect.height);
-    r.collider = side < edition.colliderUnits;
-    if (r.collider) {
+    // A region alone in an inset (the Canary Islands) takes taps anywhere in its box.
+    const inset = insets.find((i) => i.codes.length === 1 && i.codes[0] === r.code);
+    r.collider = side < edition.colliderUnits || Boolean(inset);
+    if (inset) {
+      const box = frame.toUnits(inset.box.x0, inset.box.y0, inset.box.x1, inset.box.y1);
+      children.push(node(`Collider_${r.code}`, local(box), { image: 'shapes/square.png', color: [1, 1, 1, 0] }));
+    } else if (r.collider) {
       const size = edition.colliderSize ?? 12;
       const box = { x: r.pieceRect.x, y: r.pieceRect.y, width: Math.max(size, r.pieceRect.width), height: Math.max(size, r.pieceRect.height) };
       children.push(node(`Collider_${r.code}`, local(box), { image: 'shapes/square.png', color: [1, 1, 1, 0] }));

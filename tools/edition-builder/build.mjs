@@ -10,10 +10,11 @@ import { buildCanada } from './editions/canada.mjs';
 import { buildEurope } from './editions/europe.mjs';
 import { buildGermany } from './editions/germany.mjs';
 import { buildSpain } from './editions/spain.mjs';
+import { buildSwitzerland } from './editions/switzerland.mjs';
 import { buildUsa } from './editions/usa.mjs';
 import { buildWorld } from './editions/world.mjs';
 
-const editions = { usa: buildUsa, world: buildWorld, europe: buildEurope, canada: buildCanada, germany: buildGermany, spain: buildSpain };
+const editions = { usa: buildUsa, world: buildWorld, europe: buildEurope, canada: buildCanada, germany: buildGermany, spain: buildSpain, switzerland: buildSwitzerland };
 
 const name = process.argv[2];
 if (!editions[name]) {

@@ -30,7 +30,7 @@ export const canada = {
   // Statistics Canada's Lambert conformal conic: standard parallels 49° and 77°, centred on 91° 52′ W.
   projection: () => geoConicConformal().parallels([49, 77]).rotate([91.87, 0]),
   framePadding: 0.02,
-  smallUnits: 40, colliderUnits: 14, highlightUnits: 5,
+  smallUnits: 40, colliderUnits: 25, highlightUnits: 5,
   facts,
   flag: (code) => packagedFlag('ca', regions[code][2]),
   flagCredit: () => 'drawing from the flag-icon package (MIT licence)',

@@ -48,7 +48,7 @@ function svgOf(width, height, viewBox, body) {
 
 // CLDR's names of the subdivisions, without the words some languages put around them ("canton
 // de …", "Autonome Gemeinschaft …"), with the edition's own forms where CLDR's are wrong or long.
-function regionNames(edition, regions) {
+export function regionNames(edition, regions) {
   for (const r of regions) r.names = {};
   for (const language of languages) {
     const cldr = readSubdivisionNames(language);
@@ -92,7 +92,7 @@ function cityResolver(edition, catalogs) {
   };
 }
 
-function cityRows(edition, regions) {
+export function cityRows(edition, regions) {
   const resolve = cityResolver(edition, readGeonamesCatalogs());
   const rows = [];
   for (const r of regions) {

@@ -21,6 +21,12 @@ const bear = (fill, claws = red) => `
     C18,38 12,36 8,30 Z" fill="${fill}"/>
   <path d="M8,30 L2,33 L9,34 Z" fill="${claws}"/>
   <path d="M22,64 h10 v4 h-10 z M38,64 h12 v4 h-12 z M80,64 h12 v4 h-12 z M104,64 h12 v4 h-12 z" fill="${claws}"/>`;
+// A bear standing up on its hind legs, facing left, forepaws raised, in a box of 60 x 120.
+const rampantBear = (fill, claws = red) => `
+  <path d="M6,20 C6,14 12,10 18,9 L20,2 L26,7 C34,6 40,10 42,16 C52,30 56,50 54,70 C54,84 50,92 46,98 L50,118 L40,118
+    L36,100 L30,100 L32,118 L22,118 L20,96 C16,88 16,78 18,68 L6,64 L4,57 L20,58 C20,50 22,44 24,42 L8,38 L6,31 L26,32
+    C22,28 14,26 6,20 Z" fill="${fill}"/>
+  <path d="M6,20 L1,23 L7,24 Z M8,38 L2,36 L3,31 L6,31 Z M6,64 L0,62 L1,57 L4,57 Z M40,118 h10 v3 h-10 z M22,118 h10 v3 h-10 z" fill="${claws}"/>`;
 // A ram leaping to the left, in a box of 120 x 70.
 const ram = (fill, horn) => `
   <path d="M10,26 C10,20 16,16 24,16 C40,12 70,12 92,16 C104,18 112,24 114,32 C116,38 112,42 106,44 L110,64 L102,64
@@ -61,7 +67,7 @@ export const cantonFlags = {
   ZH: square(rect(0, 0, S, S, blue) + poly(`0,0 ${S},0 0,${S}`, white)),
   // Bern: red, a gold bend from the upper hoist, a black bear climbing it.
   BE: square(rect(0, 0, S, S, red) + poly(`0,0 150,0 ${S},450 ${S},${S} 450,${S} 0,150`, gold) +
-    `<g transform="translate(300 300) rotate(45) translate(-180 -110)">${place(0, 0, 3, bear(black))}</g>`),
+    `<g transform="translate(300 300) rotate(35) translate(-180 -110)">${place(0, 0, 3, bear(black))}</g>`),
   // Lucerne: blue and white, side by side.
   LU: square(rect(0, 0, S, S, white) + rect(0, 0, S / 2, S, blue)),
   // Uri: gold, a black bull's head with a red ring through its nose.
@@ -101,11 +107,11 @@ export const cantonFlags = {
   // Schaffhausen: gold, a black ram leaping to the left with a golden horn.
   SH: square(rect(0, 0, S, S, gold) + `<g transform="translate(300 300) rotate(30) translate(-216 -126)">${place(0, 0, 3.6, ram(black, gold))}</g>`),
   // Appenzell Ausserrhoden: white, a black bear standing up, the letters V R above it.
-  AR: square(rect(0, 0, S, S, white) + `<g transform="translate(300 350) rotate(60) translate(-198 -116)">${place(0, 0, 3.3, bear(black))}</g>` +
+  AR: square(rect(0, 0, S, S, white) + place(200, 150, 3.6, rampantBear(black)) +
     `<text x="120" y="120" font-family="DejaVu Serif" font-weight="bold" font-size="100" fill="${black}">V</text>` +
     `<text x="410" y="120" font-family="DejaVu Serif" font-weight="bold" font-size="100" fill="${black}">R</text>`),
   // Appenzell Innerrhoden: white, a black bear standing up.
-  AI: square(rect(0, 0, S, S, white) + `<g transform="translate(300 300) rotate(60) translate(-198 -116)">${place(0, 0, 3.3, bear(black))}</g>`),
+  AI: square(rect(0, 0, S, S, white) + place(200, 80, 3.6, rampantBear(black))),
   // St. Gallen: green, a white fasces (a bundle of rods round an axe).
   SG: square(rect(0, 0, S, S, green) + `
     <rect x="250" y="90" width="100" height="440" rx="20" fill="${white}"/>

@@ -234,7 +234,9 @@ function buildMapTemplate(out, raster, edition, regions, geo, projections) {
     if (side < edition.highlightUnits) {
       children.push(node(`Highlight_${r.code}`, local({ x: r.pieceRect.x, y: r.pieceRect.y, width: 7, height: 7 }), { image: 'shapes/dot.png' }));
     }
-    r.small = Math.max(r.zoomRect.width, r.zoomRect.height) < edition.smallUnits;
+    // An inset's region counts as small too: maps zoom to its box, which a view of the whole map
+    // may leave at the edge.
+    r.small = Math.max(r.zoomRect.width, r.zoomRect.height) < edition.smallUnits || Boolean(inset);
     regionNodes.push({ order: r.collider ? 1 : 0, node: node(`State_${r.code}`, rect, { children }) });
   }
   // Regions with a touch area come last, so they lie in front of their neighbours.

@@ -12,6 +12,7 @@
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/ui/Selectable.h"
 #include "menus/MenuController.h"
+#include "quiz/Quiz.h"
 
 namespace {
 
@@ -90,6 +91,17 @@ std::string PlayOne(ScenarioDriver& driver, std::mt19937& random) {
     return "wait " + std::to_string(seconds);
 }
 
+// What holds the lock, as far as the menus and the quiz tell.
+std::string State() {
+    std::string state;
+    if (MenuController* menus = MenuController::Instance; menus && menus->NextMenu())
+        state += ", changing to " + menus->MenuName(menus->NextMenu());
+    if (Quiz* quiz = Quiz::Selected())
+        state += std::string(", quiz ") + (quiz->IsRunning() ? "running" : "not running") +
+                 (quiz->IsAwaitingAnswer() ? " and awaiting an answer" : "") + (quiz->Question() ? " with a question" : "");
+    return state;
+}
+
 bool ParseCount(const std::string& text, unsigned long& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -117,13 +129,19 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
     // The game's own shuffles follow the seed too, so that a seed replays a whole run.
     Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
     const int stuckFrames = static_cast<int>(MonkeyScenarioAction::StuckSeconds / ScenarioDriver::FrameSeconds);
-    // The lock is watched on every frame: a game busy answering taps frees it between them.
+    // The lock is watched on every frame: a game busy answering taps frees it between them. A quiz
+    // answered during each question's display (its options take taps at once) holds the lock from
+    // one question to the next: it counts as stuck only while the question stays the same.
     int lockedSince = -1;
     bool newlyLocked = false;
+    const void* question = nullptr;
     driver.SetFrameObserver([&] {
-        if (CanClick()) {
-            lockedSince = -1;
-        } else if (lockedSince < 0) {
+        Quiz* quiz = Quiz::Selected();
+        const void* shown = quiz ? static_cast<const void*>(quiz->Question()) : nullptr;
+        bool moved = shown != question;
+        question = shown;
+        if (CanClick() || (moved && shown)) lockedSince = -1;
+        if (!CanClick() && lockedSince < 0) {
             lockedSince = driver.FrameCount();
             newlyLocked = true;
         }
@@ -145,7 +163,7 @@ bool Monkey(ScenarioDriver& driver, const engine::ScenarioStep& step, std::strin
             driver.SetFrameObserver({});
             failure = "the click lock free again within " + std::to_string(static_cast<int>(MonkeyScenarioAction::StuckSeconds)) +
                       " s; seen: taken during event " + std::to_string(lockEvent) + " of seed " + std::to_string(seed) +
-                      " on " + ScenarioDriver::CurrentMenu() + "; the events up to the lock:";
+                      " on " + ScenarioDriver::CurrentMenu() + State() + "; the events up to the lock:";
             for (const std::string& line : beforeLock) failure += "\n  " + line;
             failure += "\nthe last events:";
             for (const std::string& line : recent) failure += "\n  " + line;

@@ -6,6 +6,7 @@
 #include "core/CsvText.h"
 #include "core/Region.h"
 #include "core/RegionType.h"
+#include "core/Topic.h"
 #include "quiz/StandardLevel.h"
 
 namespace {
@@ -57,8 +58,12 @@ std::vector<Region*> AutoPlayScript::MultipleChoicePool(const std::vector<Region
         if (region && !(region->regionType && region->regionType->isCountryPart))
             candidates.push_back({region, CharacterCount(region->TopicToValue(optionTopic))});
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
+    // Pictures have no text to measure: the key's own regions are the options, and only an option
+    // count they leave open is filled.
+    bool pictures = std::all_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.length == 0; });
+    std::size_t pictureCount = static_cast<std::size_t>(std::max(1, optionTopic.NumOfMultipleChoiceOptions()));
     for (const Candidate& candidate : candidates) {
-        if (pool.size() >= 9 && candidate.length >= 9) break;
+        if (pictures ? pool.size() >= pictureCount : pool.size() >= 9 && candidate.length >= 9) break;
         if (!Contains(pool, candidate.region)) pool.push_back(candidate.region);
     }
     return pool;

@@ -28,7 +28,8 @@ public:
 
     // The options pool of a scripted question: the key's regions, then the edition's regions that
     // are no country part, shortest value in the option topic first, until a region of 9 or more
-    // characters comes once the pool holds 9.
+    // characters comes once the pool holds 9. Picture topics (no values) fill only up to the
+    // topic's option count, so the key's regions are the options shown.
     static std::vector<Region*> MultipleChoicePool(const std::vector<Region*>& keyRegions,
                                                    const std::vector<Region*>& editionRegions, const Topic& optionTopic);
 

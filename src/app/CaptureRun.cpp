@@ -105,7 +105,10 @@ int CaptureOnDevice(const CommandLine& options, const std::string& deviceName, c
         SceneSettings settings;
         settings.edition = editionFolder;
         settings.capture = options.capture;
-        settings.outputDirectory = options.outputDirectory.empty() ? std::filesystem::path(".") : options.outputDirectory;
+        std::error_code ignored;
+        settings.outputDirectory =
+            std::filesystem::absolute(options.outputDirectory.empty() ? std::filesystem::path(".") : options.outputDirectory, ignored)
+                .lexically_normal();
         settings.captureLanguages = languages;
         BuiltScene built = BuildScene(settings);
 

@@ -226,7 +226,8 @@ void AutoPlayController::Fail(const std::string& message) {
         std::string ignored;
         _references.recorder->End(ignored);
     }
-    engine::Log::Error(message);
+    // The program that listens says it itself; in the editor the log is the only place.
+    if (OnFlowFailed.Count() == 0) engine::Log::Error(message);
     OnFlowFailed.Invoke(message);
 }
 

@@ -42,7 +42,7 @@ bool PreviewRecorder::End(std::string& error) {
     std::string closing;
     bool closed = _video.Close(closing);
     _lastFrameCount = _video.FrameCount();
-    if (_video.FrameCount() > 0 || !_video.Output().empty()) _outputs.push_back(_video.Output());
+    if (_lastFrameCount > 0) _outputs.push_back(_video.Output());
     if (!_error.empty()) {
         error = _error;
         return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/CaptureRun.h"
 #include "app/CommandLine.h"
 #include "app/StorePreferences.h"
 #include "core/ContentError.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         std::cout << program << ": no display found; running headless.\n";
         options.headless = true;
     }
+    if (!options.capture.empty()) return RunCapture(options, editionFolder, [] { return g_interrupted.load(); }, std::cout, std::cerr);
 
     engine::DisplayOptions displayOptions;
     displayOptions.headless = options.headless;

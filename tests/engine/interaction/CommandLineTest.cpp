@@ -43,7 +43,8 @@ protected:
 }  // namespace
 
 TEST_F(CommandLineTest, MistakesExitWithTwoAndTheUsage) {
-    const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie", "extra"};
+    const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie", "extra",
+                           "--capture screenshots --device phone,watch", "--device phone,tablet"};
     for (const char* arguments : cases) {
         Result r = RunProgram(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments;

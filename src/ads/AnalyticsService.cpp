@@ -246,7 +246,12 @@ void AnalyticsService::ReportToLog() {
 
 void AnalyticsService::StartWorker() {
     if (_options.endpoint.empty() || !_options.post || _worker.joinable()) return;
-    _worker = std::thread([this] { WorkerLoop(); });
+    try {
+        _worker = std::thread([this] { WorkerLoop(); });
+    } catch (const std::system_error& error) {
+        // Events are still written to the file; a later run that can start a thread sends them.
+        Report(std::string("Analytics uploads are off for this run: no worker thread could start (") + error.what() + ")");
+    }
 }
 
 void AnalyticsService::WorkerLoop() {

@@ -44,14 +44,14 @@ cp "$build/geoquiz_bare_sdl.js" "$build/geoquiz_bare_sdl.wasm" bench/web/bare.ht
 packager=(python3 "$(dirname "$(realpath "$(command -v emcc)")")/tools/file_packager.py")
 [ -f "${packager[1]}" ] || packager=(python3 /usr/share/emscripten/tools/file_packager.py)
 "${packager[@]}" "$site/assets.data" --preload assets/fonts@/geoquiz/assets/fonts assets/sounds@/geoquiz/assets/sounds \
-  --exclude README.md --js-output="$site/assets.js" >/dev/null
+  --exclude README.md --js-output="$site/assets.js" >/dev/null 2>&1
 editions=()
 for folder in editions/*/; do
   name=$(basename "$folder")
   [ -f "$folder/edition.json" ] || continue
   editions+=("$name")
   "${packager[@]}" "$site/edition-$name.data" --preload "editions/$name@/geoquiz/editions/$name" \
-    --js-output="$site/edition-$name.js" >/dev/null
+    --js-output="$site/edition-$name.js" >/dev/null 2>&1
 done
 # The default edition first.
 ordered=(usa)

@@ -61,21 +61,32 @@ test('a fresh profile starts without progress (the store is the page\'s own)', a
 });
 
 for (const [name, device, query] of [
-  ['phone', phone, '?insets=47,0,34,0'],
+  ['phone', phone, '&insets=47,0,34,0'],
   ['tablet', tablet, ''],
 ]) {
-  test(`the start menu at ${name} size fills the screen at the device's pixel ratio`, async () => {
+  test(`the page at ${name} size fills the screen at the device's pixel ratio`, async () => {
     const context = await browser.newContext(device);
     const page = await context.newPage();
-    await page.goto(server.url + query);
-    await waitForGame(page, (s) => s.firstMenu && s.frames > 30, 'the first menu');
+    for (const look of ['start', 'quiz']) {
+      await runScript(page, `look_${look}.txt${query}`);
+      const frames = await page.evaluate(() => window.Module.geoquiz.frames.length);
+      await waitForGame(page, (s) => s.frames > frames + 10, 'frames in real time');
+      await page.screenshot({ path: path.join(out, `${look}-${name}.png`) });
+    }
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
-      return { width: c.width, height: c.height, css: c.getBoundingClientRect().width };
+      return { width: c.width, height: c.height };
     });
     assert.equal(canvas.width, device.viewport.width * device.deviceScaleFactor);
     assert.equal(canvas.height, device.viewport.height * device.deviceScaleFactor);
-    await page.screenshot({ path: path.join(out, `start-${name}.png`) });
     await context.close();
   });
 }
+
+test('the game speaks the browser\'s language', async () => {
+  const context = await browser.newContext({ ...phone, locale: 'de-DE' });
+  const page = await context.newPage();
+  const state = await runScript(page, 'look_start.txt');
+  assert.ok(state.log.some((line) => /Current Language: German/.test(line)), state.log.join('\n'));
+  await context.close();
+});

@@ -9,13 +9,12 @@
   const editions = (typeof GEOQUIZ_EDITIONS !== 'undefined' && GEOQUIZ_EDITIONS) || ['usa'];
   const edition = editions.includes(params.get('edition')) ? params.get('edition') : editions[0];
   const local = ['localhost', '127.0.0.1', '[::1]'].includes(location.hostname);
-  const started = performance.now();
 
   const state = {
     edition,
     log: [],
     menus: [],
-    firstMenu: null,      // {menu, at}: the first menu shown, ms after the page started
+    firstMenu: null,      // {menu, at}: the first menu shown, ms since the page was asked for
     frames: [],           // milliseconds of each frame, newest last
     scenario: null,       // {exitCode} once a script ended
     failure: null,
@@ -112,15 +111,19 @@
   ['pointerup', 'touchend', 'keydown'].forEach((type) => addEventListener(type, onGesture, true));
 
   // --- full screen -----------------------------------------------------------------------------------
+  // The button shows on the start menu, where its corner is free, while the page is not full screen.
+  let currentMenu = 'none';
+  function updateFullScreenButton() {
+    const button = document.getElementById('fullscreen');
+    if (!button) return;
+    const possible = document.fullscreenEnabled && document.documentElement.requestFullscreen;
+    button.hidden = !possible || !!document.fullscreenElement || currentMenu !== 'StartMenu';
+  }
   function setUpFullScreen() {
     const button = document.getElementById('fullscreen');
     if (!button) return;
     const root = document.documentElement;
-    if (!document.fullscreenEnabled || !root.requestFullscreen) {
-      button.hidden = true;
-      return;
-    }
-    const update = () => { button.hidden = !!document.fullscreenElement; };
+    const update = updateFullScreenButton;
     button.addEventListener('click', () => {
       root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
         if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(() => {});
@@ -178,7 +181,9 @@
       syncPlayerFiles,
       synced,
       menuShown: (menu) => {
-        const at = performance.now() - started;
+        currentMenu = menu;
+        updateFullScreenButton();
+        const at = performance.now();
         state.menus.push({ menu, at });
         if (!state.firstMenu && menu !== 'none') state.firstMenu = { menu, at };
       },

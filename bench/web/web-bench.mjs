@@ -16,7 +16,7 @@ const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const server = await serve();
 const browser = await launch();
-const results = { gameLoad: [], bareLoad: [], gameFrame: [], bareFrame: [], gameRate: [], bareRate: [], firstMenu: new Set() };
+const results = { gameRuntime: [], gameLoad: [], bareLoad: [], gameFrame: [], bareFrame: [], gameRate: [], bareRate: [], firstMenu: new Set() };
 try {
   for (let round = 0; round < rounds; round++) {
     // The game: a first visit, from the request to the first menu drawn.
@@ -25,6 +25,7 @@ try {
     await page.goto(server.url);
     const loaded = await waitForGame(page, (s) => s.firstMenu, 'the first menu');
     results.gameLoad.push(loaded.firstMenu.at);
+    results.gameRuntime.push(await page.evaluate(() => window.Module.geoquiz.runtimeAt));
     results.firstMenu.add(loaded.firstMenu.menu);
     // Its start menu in real time: each frame's updates and drawing.
     await page.goto(`${server.url}?script=scenario/look_start.txt`);
@@ -58,6 +59,7 @@ const line = (label, game, bare) =>
   console.log(`${label.padEnd(38)} ${median(game).toFixed(1).padStart(8)} ms   bare SDL ${median(bare).toFixed(2).padStart(7)} ms   ratio ${(median(game) / median(bare)).toFixed(1)}x`);
 console.log(`web benchmark, headless Chromium (SwiftShader), 390x844 at ratio 3, medians of ${rounds} rounds`);
 line(`page request to first menu (${[...results.firstMenu].join(', ')})`, results.gameLoad, results.bareLoad);
+console.log(`   of which packages, WebAssembly and the stored progress until main() starts: ${median(results.gameRuntime).toFixed(0)} ms`);
 line('frame on the start menu (its own code)', results.gameFrame, results.bareFrame);
 // The browser shows a frame only when the software GPU finished the last one: frames per second
 // tell the whole cost, the frame's own time only what the game's code spent on it.

@@ -18,6 +18,7 @@
     frames: [],           // milliseconds of each frame, newest last
     scenario: null,       // {exitCode} once a script ended
     failure: null,
+    runtimeAt: null,
     syncs: 0,             // copies into IndexedDB finished
     syncing: false,
     syncAgain: false,
@@ -175,7 +176,10 @@
         }).finally(() => Module.removeRunDependency('script'));
       }
     }],
-    onRuntimeInitialized: () => { state.running = true; },
+    onRuntimeInitialized: () => {
+      state.running = true;
+      state.runtimeAt = performance.now();  // packages loaded, WebAssembly compiled, store read
+    },
     geoquiz: Object.assign(state, {
       safeInset,
       syncPlayerFiles,

@@ -19,11 +19,24 @@ function findChromium() {
   throw new Error('no Chromium on PATH (scripts/setup.sh --web installs it; or set CHROMIUM)');
 }
 
-// Starts the page server; resolves to {url, stop}.
-export function serve() {
+// Packages an edition folder for the page as test-editions/edition-NAME.js and .data in folder,
+// with the emscripten tool the web build uses.
+export function packageEdition(editionFolder, name, folder) {
+  fs.mkdirSync(folder, { recursive: true });
+  const emcc = fs.realpathSync(execFileSync('sh', ['-c', 'command -v emcc'], { encoding: 'utf8' }).trim());
+  let packager = path.join(path.dirname(emcc), 'tools/file_packager.py');
+  if (!fs.existsSync(packager)) packager = '/usr/share/emscripten/tools/file_packager.py';
+  execFileSync('python3', [packager, path.join(folder, `edition-${name}.data`), '--preload',
+    `${editionFolder}@/geoquiz/editions/${name}`, `--js-output=${path.join(folder, `edition-${name}.js`)}`], { stdio: 'ignore' });
+}
+
+// Starts the page server; resolves to {url, stop}. testEditions: a folder served as test-editions/.
+export function serve(testEditions) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(root, 'scripts/web-serve.mjs'), site, '--port', '0',
-      '--mount', `/scenario/=${path.join(root, 'tests/web/scenario')}`], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const mounts = ['--mount', `/scenario/=${path.join(root, 'tests/web/scenario')}`];
+    if (testEditions) mounts.push('--mount', `/test-editions/=${testEditions}`);
+    const server = spawn(process.execPath, [path.join(root, 'scripts/web-serve.mjs'), site, '--port', '0', ...mounts],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (text) => {

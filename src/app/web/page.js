@@ -7,8 +7,12 @@
 (function () {
   const params = new URLSearchParams(location.search);
   const editions = (typeof GEOQUIZ_EDITIONS !== 'undefined' && GEOQUIZ_EDITIONS) || ['usa'];
-  const edition = editions.includes(params.get('edition')) ? params.get('edition') : editions[0];
   const local = ['localhost', '127.0.0.1', '[::1]'].includes(location.hostname);
+  // Tests on this machine bring editions of their own (test-editions/edition-NAME.js).
+  const asked = params.get('edition');
+  const testEdition = local && asked && !editions.includes(asked) && /^[a-z0-9-]{1,40}$/.test(asked);
+  const edition = editions.includes(asked) || testEdition ? asked : editions[0];
+  const packageFolder = testEdition ? 'test-editions/' : '';
 
   const state = {
     edition,
@@ -153,6 +157,7 @@
   window.Module = {
     canvas,
     arguments: args,
+    locateFile: (file) => (file === 'edition-' + edition + '.data' ? packageFolder + file : file),
     print: (text) => { state.log.push(text); console.log(text); },
     printErr: (text) => { state.log.push(text); console.warn(text); },
     preRun: [() => {
@@ -207,7 +212,7 @@
   setUpFullScreen();
 
   // The packages load in order before the game: fonts and sounds, the edition, then the program.
-  ['assets.js', 'edition-' + edition + '.js', 'geoquiz.js'].forEach((file) => {
+  ['assets.js', packageFolder + 'edition-' + edition + '.js', 'geoquiz.js'].forEach((file) => {
     const tag = document.createElement('script');
     tag.src = file;
     tag.async = false;

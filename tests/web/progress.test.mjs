@@ -90,3 +90,20 @@ test('the game speaks the browser\'s language', async () => {
   assert.ok(state.log.some((line) => /Current Language: German/.test(line)), state.log.join('\n'));
   await context.close();
 });
+
+test('a notched phone\'s safe area moves the start menu below the notch', async () => {
+  const settingsY = async (query) => {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await runScript(page, `safe_area.txt${query}`);
+    const dump = await readDump(page, 'safe.json');
+    await context.close();
+    const button = dump.clickables.find((c) => c.name === 'SettingsButton');
+    assert.ok(button, JSON.stringify(dump.clickables.map((c) => c.name)));
+    return button.y;
+  };
+  const plain = await settingsY('');
+  const notched = await settingsY('&insets=47,0,34,0');
+  // 47 CSS pixels of a 390-wide page are 136 units of the 1125-wide reference canvas.
+  assert.ok(notched - plain > 100 && notched - plain < 170, `moved ${notched - plain} units`);
+});

@@ -54,6 +54,7 @@ struct Page {
     engine::SteppedClock steppedClock{FrameSeconds};
     engine::RealClock realClock;
     engine::Clock* clock = &realClock;
+    double lastFrameAt = 0;  // ms, the page's clock
     bool loadFailed = false;
     std::string announcedMenu = "none";
 };
@@ -77,7 +78,16 @@ void StepFrame(Page& page) {
     platform::web::AnnounceFrame(emscripten_get_now() - started);
 }
 
-void BrowserFrame(void* page) { StepFrame(*static_cast<Page*>(page)); }
+// The browser calls at its display's rate (60 or 120 times a second); the game runs at 30, as
+// on the desktop, which halves what a phone's battery spends on drawing. The margin keeps a
+// 60 Hz display at every second call when its calls come a little early.
+void BrowserFrame(void* data) {
+    Page& page = *static_cast<Page*>(data);
+    double now = emscripten_get_now();
+    if (now - page.lastFrameAt < 1000.0 * FrameSeconds - 4) return;
+    page.lastFrameAt = now;
+    StepFrame(page);
+}
 
 // The page's size, pixel ratio and safe areas, asked again whenever the canvas changes size.
 void BrowserScreenMetrics(int width, int height, float& dpi, engine::Rect& safeArea) {

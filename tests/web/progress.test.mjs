@@ -107,3 +107,13 @@ test('a notched phone\'s safe area moves the start menu below the notch', async 
   // 47 CSS pixels of a 390-wide page are 136 units of the 1125-wide reference canvas.
   assert.ok(notched - plain > 100 && notched - plain < 170, `moved ${notched - plain} units`);
 });
+
+test('the world edition\'s globe is drawn and a country tapped on it in the page', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await runScript(page, 'look_globe.txt&edition=world');
+  const frames = await page.evaluate(() => window.Module.geoquiz.frames.length);
+  await waitForGame(page, (s) => s.frames > frames + 10, 'frames in real time');
+  await page.screenshot({ path: path.join(out, 'globe-phone.png') });
+  await context.close();
+});

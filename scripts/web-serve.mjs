@@ -31,7 +31,12 @@ const compressed = new Map();  // file -> {mtime, bytes}
 function resolve(urlPath) {
   for (const { prefix, dir } of mounts) {
     if (!urlPath.startsWith(prefix)) continue;
-    const relative = decodeURIComponent(urlPath.slice(prefix.length)) || 'index.html';
+    let relative;
+    try {
+      relative = decodeURIComponent(urlPath.slice(prefix.length)) || 'index.html';
+    } catch {
+      return null;  // not a valid address
+    }
     const file = path.resolve(dir, relative);
     if (file !== dir && !file.startsWith(dir + path.sep)) return null;  // nothing outside the folder
     return file;

@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -54,7 +55,7 @@ struct Page {
     engine::SteppedClock steppedClock{FrameSeconds};
     engine::RealClock realClock;
     engine::Clock* clock = &realClock;
-    double lastFrameAt = 0;  // ms, the page's clock
+    double nextFrameAt = 0;  // ms, the page's clock: when the next frame is due
     bool loadFailed = false;
     std::string announcedMenu = "none";
 };
@@ -79,13 +80,13 @@ void StepFrame(Page& page) {
 }
 
 // The browser calls at its display's rate (60 or 120 times a second); the game runs at 30, as
-// on the desktop, which halves what a phone's battery spends on drawing. The margin keeps a
-// 60 Hz display at every second call when its calls come a little early.
+// on the desktop, which halves what a phone's battery spends on drawing. A call up to 6 ms early
+// counts (a 60 Hz display's calls wobble); a page that falls behind steps at every call.
 void BrowserFrame(void* data) {
     Page& page = *static_cast<Page*>(data);
     double now = emscripten_get_now();
-    if (now - page.lastFrameAt < 1000.0 * FrameSeconds - 4) return;
-    page.lastFrameAt = now;
+    if (now < page.nextFrameAt - 6) return;
+    page.nextFrameAt = std::max(page.nextFrameAt + 1000.0 * FrameSeconds, now);
     StepFrame(page);
 }
 

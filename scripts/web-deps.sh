@@ -66,7 +66,7 @@ write_source_entries() {
 
 apt_updated=false
 fetch_source() {  # package=version [directory-pattern]
-  local spec=$1 name=${1%%=*} version=${1#*=}
+  local pinned=$1 name=${1%%=*} version=${1#*=}
   local upstream=${version%-*}
   upstream=${upstream#*:}
   if ls "$deps/src/${name}_${version}.dsc" >/dev/null 2>&1 && [ -n "$(ls -d "$deps/src/$name-$upstream"* 2>/dev/null)" ]; then return 0; fi
@@ -75,7 +75,7 @@ fetch_source() {  # package=version [directory-pattern]
     apt-get "${apt_options[@]}" update -qq
     apt_updated=true
   fi
-  (cd "$deps/src" && apt-get "${apt_options[@]}" source --download-only -qq "$spec") || return 1
+  (cd "$deps/src" && apt-get "${apt_options[@]}" source --download-only -qq "$pinned") || return 1
   (cd "$deps/src" && dpkg-source --no-check -x "${name}_${version#*:}.dsc" >/dev/null)
 }
 
@@ -86,8 +86,8 @@ source_dir() {  # package=version
 }
 
 echo "web-deps: sources (Debian source packages)"
-for spec in "$sdl2" "$sdl2_image" "$sdl2_mixer" "$freetype" "$harfbuzz" "$sqlite"; do
-  fetch_source "$spec" || { echo "web-deps: the source package $spec could not be fetched" >&2; exit 1; }
+for pinned in "$sdl2" "$sdl2_image" "$sdl2_mixer" "$freetype" "$harfbuzz" "$sqlite"; do
+  fetch_source "$pinned" || { echo "web-deps: the source package $pinned could not be fetched" >&2; exit 1; }
 done
 unibreak_src=""
 if fetch_source "$unibreak" 2>/dev/null; then

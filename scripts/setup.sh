@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the game need.
-# Idempotent: quiet when everything is already there.
+# Installs every Debian package that building, testing and running the game need; with --web also
+# what the web build and its browser test need (Emscripten, the tools that unpack and generate
+# the libraries' sources, Chromium and its driver). Idempotent: quiet when everything is there.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
   nodejs librsvg2-bin imagemagick iso-codes libgeonames-common fonts-dejavu-core unicode-cldr-core
   ffmpeg
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten node-acorn dpkg-dev xz-utils tcl chromium chromium-driver)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -76,6 +76,9 @@ std::string ReadFrom(const std::filesystem::path& file, std::uintmax_t offset) {
 
 AnalyticsService::AnalyticsService(Options options) : _options(std::move(options)) {
     if (!_options.now) _options.now = [] { return Clock::now(); };
+    _loop.on = _options.uploadOnFrameLoop;
+    _loop.userPoster = static_cast<bool>(_options.post);
+    _loop.retryDelay = _options.retryDelay;
     if (!_options.post && !_options.endpoint.empty()) {
         std::string endpoint = _options.endpoint;
         long timeout = _options.timeoutSeconds;
@@ -161,6 +164,7 @@ bool AnalyticsService::Append(const std::string& line) {
         return false;
     }
     _hasLoggedWriteFailure = false;
+    ++_loop.linesThisRun;
     return true;
 }
 
@@ -197,42 +201,117 @@ std::size_t AnalyticsService::PendingLines() const {
     return static_cast<std::size_t>(std::count(tail.begin(), tail.end(), '\n'));
 }
 
-bool AnalyticsService::UploadPending() {
-    if (!_options.post) return true;
-    std::lock_guard uploading(_uploadMutex);
-    std::uintmax_t offset = ReadCursor();
-    std::string tail = ReadFrom(_options.file, offset);
+bool AnalyticsService::NextBatch(Batch& batch) {
+    batch = Batch{};
+    batch.offset = ReadCursor();
+    std::string tail = ReadFrom(_options.file, batch.offset);
 
-    nlohmann::json batch = nlohmann::json::array();
-    std::size_t consumed = 0, lines = 0, damaged = 0;
+    nlohmann::json events = nlohmann::json::array();
+    std::size_t lines = 0;
     while (lines < _options.maxLinesPerRequest) {
-        std::size_t end = tail.find('\n', consumed);
+        std::size_t end = tail.find('\n', batch.consumed);
         if (end == std::string::npos) break;  // a line still being written waits for the next batch
-        std::string_view line(tail.data() + consumed, end - consumed);
-        consumed = end + 1;
+        std::string_view line(tail.data() + batch.consumed, end - batch.consumed);
+        batch.consumed = end + 1;
         if (line.empty()) continue;
         ++lines;
         nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object()) batch.push_back(std::move(event));
-        else ++damaged;
+        if (event.is_object()) events.push_back(std::move(event));
+        else ++batch.damaged;
     }
-    if (consumed == 0) return true;
+    if (batch.consumed == 0) return false;
+    batch.events = events.size();
+    if (!events.empty()) batch.body = events.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return true;
+}
 
-    if (!batch.empty()) {
+void AnalyticsService::BatchSent(const Batch& batch) {
+    if (batch.damaged > 0)
+        Report(std::to_string(batch.damaged) + " damaged analytics lines in " + _options.file.string() + " were skipped");
+    if (!WriteCursor(batch.offset + batch.consumed)) Report("Analytics upload progress cannot be written to " + CursorFile().string());
+}
+
+bool AnalyticsService::UploadPending() {
+    if (!_options.post) return true;
+    std::lock_guard uploading(_uploadMutex);
+    Batch batch;
+    if (!NextBatch(batch)) return true;
+    if (!batch.body.empty()) {
         std::string error;
-        if (!_options.post(batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), error)) {
-            Report("Analytics upload failed, " + std::to_string(batch.size()) + " events kept for later: " + error);
+        if (!_options.post(batch.body, error)) {
+            Report("Analytics upload failed, " + std::to_string(batch.events) + " events kept for later: " + error);
             return false;
         }
     }
-    if (damaged > 0) Report(std::to_string(damaged) + " damaged analytics lines in " + _options.file.string() + " were skipped");
-    if (!WriteCursor(offset + consumed)) Report("Analytics upload progress cannot be written to " + CursorFile().string());
+    BatchSent(batch);
     return true;
 }
 
 void AnalyticsService::Report(std::string message) {
     std::lock_guard lock(_mutex);
     _reports.push_back(std::move(message));
+}
+
+void AnalyticsService::Update() {
+    UploadOnFrameLoop();
+    ReportToLog();
+}
+
+void AnalyticsService::UploadOnFrameLoop() {
+    FrameLoopUploads& loop = _loop;
+    if (!loop.on || !loop.started) return;
+    if (loop.sending) {
+        if (!loop.sending->IsDone()) return;
+        platform::HttpPostResult result = loop.sending->Result();
+        loop.sending.reset();
+        FrameLoopBatchDone(result.ok, result.error);
+        return;
+    }
+    bool hadNew = false;
+    {
+        std::lock_guard lock(_mutex);
+        hadNew = _waiting > 0;
+        _waiting = 0;
+    }
+    SteadyClock::time_point now = SteadyClock::now();
+    if (hadNew) {
+        std::size_t before = loop.pending;
+        loop.pending = PendingLines();
+        if (before == 0 && loop.pending > 0) loop.oldest = now;
+    }
+    bool due = loop.pending > 0 && _enabled && (loop.pending >= _options.batchSize || now >= loop.oldest + _options.batchDelay) &&
+               now >= loop.retryAt;
+    if (!due) return;
+    if (!NextBatch(loop.batch)) {
+        loop.pending = 0;
+        return;
+    }
+    if (loop.batch.body.empty()) {
+        FrameLoopBatchDone(true, {});
+    } else if (loop.userPoster) {
+        std::string error;
+        bool ok = _options.post(loop.batch.body, error);
+        FrameLoopBatchDone(ok, error);
+    } else {
+        loop.sending = std::make_unique<platform::HttpPostRequest>(_options.endpoint, loop.batch.body, ContentType, _options.timeoutSeconds);
+    }
+}
+
+void AnalyticsService::FrameLoopBatchDone(bool ok, const std::string& error) {
+    FrameLoopUploads& loop = _loop;
+    SteadyClock::time_point now = SteadyClock::now();
+    if (ok) {
+        BatchSent(loop.batch);
+        loop.retryDelay = _options.retryDelay;
+        loop.retryAt = {};
+        loop.pending = PendingLines();
+        // More than one request's worth follows at once; later lines start a batch of their own.
+        loop.oldest = loop.pending >= _options.maxLinesPerRequest ? now - _options.batchDelay : now;
+    } else {
+        Report("Analytics upload failed, " + std::to_string(loop.batch.events) + " events kept for later: " + error);
+        loop.retryAt = now + loop.retryDelay;
+        loop.retryDelay = std::min(loop.retryDelay * 2, _options.maxRetryDelay);
+    }
 }
 
 void AnalyticsService::ReportToLog() {
@@ -245,8 +324,21 @@ void AnalyticsService::ReportToLog() {
 }
 
 void AnalyticsService::StartWorker() {
-    if (_options.endpoint.empty() || !_options.post || _worker.joinable()) return;
-    _worker = std::thread([this] { WorkerLoop(); });
+    if (_options.endpoint.empty() || !_options.post || _worker.joinable() || _loop.started) return;
+    if (!_loop.on) {
+        try {
+            _worker = std::thread([this] { WorkerLoop(); });
+            return;
+        } catch (const std::system_error&) {
+            // No threads here (a browser page): the frame loop moves the uploads on instead.
+            _loop.on = true;
+        }
+    }
+    _loop.started = true;
+    _loop.pending = PendingLines();
+    // What earlier runs left goes out at once; this run's lines wait for their batch.
+    bool leftByEarlierRuns = _loop.pending > _loop.linesThisRun;
+    _loop.oldest = SteadyClock::now() - (leftByEarlierRuns ? _options.batchDelay : std::chrono::milliseconds(0));
 }
 
 void AnalyticsService::WorkerLoop() {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include <vector>
 
 namespace platform {
+class HttpPostRequest;
 class PreferenceStore;
 }
 
@@ -59,6 +61,9 @@ public:
         std::chrono::milliseconds maxRetryDelay = std::chrono::minutes(30);
         std::size_t maxLinesPerRequest = 500;
         long timeoutSeconds = 10;
+        // Uploads move on in Update, on the frame loop, with the POST sent off the loop (where
+        // post is unset) instead of on a worker thread. Chosen by itself where no thread can start.
+        bool uploadOnFrameLoop = false;
     };
 
     static constexpr const char* FileName = "analytics.jsonl";
@@ -77,6 +82,8 @@ public:
 
     // On the frame loop: passes what the worker has to say to the engine's log.
     void ReportToLog();
+    // On the frame loop, once a frame: ReportToLog, and the uploads where they run on the loop.
+    void Update();
 
     // One upload of the lines not yet sent (at most maxLinesPerRequest, as one JSON array);
     // true when there was nothing to send or the receiver took it. The worker calls it.
@@ -89,6 +96,20 @@ public:
     static std::string EventLine(const AnalyticsEvent& event, Clock::time_point time);
 
 private:
+    // The lines after the cursor as one request: body (empty when every line was damaged), the
+    // offset they start at and the bytes they take.
+    struct Batch {
+        std::string body;
+        std::uintmax_t offset = 0;
+        std::size_t consumed = 0, events = 0, damaged = 0;
+    };
+    // False when no complete line waits.
+    bool NextBatch(Batch& batch);
+    // Moves the cursor past a batch the receiver took.
+    void BatchSent(const Batch& batch);
+    void UploadOnFrameLoop();
+    void FrameLoopBatchDone(bool ok, const std::string& error);
+
     bool Append(const std::string& line);
     void StartWorker();
     void WorkerLoop();
@@ -109,4 +130,17 @@ private:
     std::vector<std::string> _reports;
     std::atomic<bool> _stop{false};
     std::thread _worker;
+
+    // Uploads on the frame loop.
+    struct FrameLoopUploads {
+        bool on = false;
+        bool started = false;     // as the worker would be
+        bool userPoster = false;  // post came with the options: called right there
+        std::size_t pending = 0;
+        std::size_t linesThisRun = 0;
+        std::chrono::steady_clock::time_point oldest{}, retryAt{};
+        std::chrono::milliseconds retryDelay{0};
+        std::unique_ptr<platform::HttpPostRequest> sending;
+        Batch batch;
+    } _loop;
 };

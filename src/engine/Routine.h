@@ -21,6 +21,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Time.h"
 

@@ -32,6 +32,8 @@ public:
     const HttpResponse& Response() const { return _response; }
 
 private:
+    // The browser's back end hands the answer over from the page's fetch callbacks.
+    friend struct HttpRequestAccess;
     void Run(std::string url, float timeoutSeconds, std::size_t maxBodyBytes);
 
     HttpResponse _response;

@@ -62,4 +62,16 @@ HttpPostResult HttpPost(const std::string& url, const std::string& body, const s
     return result;
 }
 
+HttpPostRequest::HttpPostRequest(std::string url, std::string body, std::string contentType, long timeoutSeconds) {
+    _worker = std::thread([this, url = std::move(url), body = std::move(body), contentType = std::move(contentType), timeoutSeconds] {
+        _result = HttpPost(url, body, contentType, timeoutSeconds, &_cancel);
+        _done.store(true, std::memory_order_release);
+    });
+}
+
+HttpPostRequest::~HttpPostRequest() {
+    _cancel = true;
+    if (_worker.joinable()) _worker.join();
+}
+
 }  // namespace platform

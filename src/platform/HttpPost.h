@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -16,5 +17,27 @@ struct HttpPostResult {
 
 HttpPostResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType, long timeoutSeconds,
                         const std::atomic<bool>* cancel = nullptr);
+
+// The same POST started at once and finished off the frame loop, which polls IsDone and then
+// reads Result; the browser's back end sends it with the page's fetch, the desktop's on a thread
+// of its own. Destroying a request still running cancels it.
+class HttpPostRequest {
+public:
+    HttpPostRequest(std::string url, std::string body, std::string contentType, long timeoutSeconds);
+    ~HttpPostRequest();
+    HttpPostRequest(const HttpPostRequest&) = delete;
+    HttpPostRequest& operator=(const HttpPostRequest&) = delete;
+
+    bool IsDone() const { return _done.load(std::memory_order_acquire); }
+    // Valid once IsDone is true.
+    const HttpPostResult& Result() const { return _result; }
+
+private:
+    friend struct HttpPostAccess;
+    HttpPostResult _result;
+    std::atomic<bool> _done{false};
+    std::atomic<bool> _cancel{false};
+    std::thread _worker;
+};
 
 }  // namespace platform

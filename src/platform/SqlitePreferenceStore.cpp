@@ -56,8 +56,8 @@ OpenAttempt Fail(sqlite3* db, int code) {
     return attempt;
 }
 
-// Brings an opened file into shape: WAL, full sync, the one table; anything else is damage.
-OpenAttempt Prepare(sqlite3* db) {
+// Brings an opened file into shape: its journal, full sync, the one table; anything else is damage.
+OpenAttempt Prepare(sqlite3* db, SqlitePreferenceStore::Journal journal) {
     // Only reads until the file is known to be a store: one set aside keeps the bytes it had.
     std::vector<std::string> rows;
     int rc = QueryTexts(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rows);
@@ -85,21 +85,23 @@ OpenAttempt Prepare(sqlite3* db) {
     if (rows.empty() || rows[0] != "ok") return {Outcome::Damaged, rows.empty() ? "integrity check failed" : rows[0]};
 
     rows.clear();
-    rc = QueryTexts(db, "PRAGMA journal_mode=WAL", rows);
+    bool writeAhead = journal == SqlitePreferenceStore::Journal::WriteAhead;
+    rc = QueryTexts(db, writeAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", rows);
     if (rc != SQLITE_OK) return Fail(db, rc);
-    if (rows.empty() || rows[0] != "wal") return {Outcome::Damaged, "the file cannot use write-ahead logging"};
+    if (rows.empty() || rows[0] != (writeAhead ? "wal" : "delete"))
+        return {Outcome::Damaged, writeAhead ? "the file cannot use write-ahead logging" : "the file cannot use a rollback journal"};
     rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc);
     return {};
 }
 
-OpenAttempt TryOpen(const std::filesystem::path& file, sqlite3*& db) {
+OpenAttempt TryOpen(const std::filesystem::path& file, SqlitePreferenceStore::Journal journal, sqlite3*& db) {
     db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        OpenAttempt attempt = Prepare(db);
+        OpenAttempt attempt = Prepare(db, journal);
         if (attempt.outcome == Outcome::Ready) return attempt;
         sqlite3_close(db);
         db = nullptr;
@@ -129,7 +131,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::filesystem::rename(file, target, error);
     if (error) return {};
     // A journal left behind would be replayed into the fresh store.
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::filesystem::path journal = file.string() + suffix;
         if (std::filesystem::exists(journal, error))
             std::filesystem::rename(journal, target.string() + suffix, error);
@@ -245,12 +247,12 @@ struct SqlitePreferenceStore::Statements {
     }
 };
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std::filesystem::path& file) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std::filesystem::path& file, Journal journal) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
 
     sqlite3* db = nullptr;
-    OpenAttempt attempt = TryOpen(file, db);
+    OpenAttempt attempt = TryOpen(file, journal, db);
     if (attempt.outcome == Outcome::Ready) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, file));
 
     if (attempt.outcome == Outcome::Busy || attempt.outcome == Outcome::Unwritable) {
@@ -271,7 +273,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std
     std::filesystem::path aside = std::filesystem::exists(file, error) ? MoveAside(file) : std::filesystem::path{};
     if (!aside.empty()) {
         std::string damage = attempt.reason;
-        attempt = TryOpen(file, db);
+        attempt = TryOpen(file, journal, db);
         if (attempt.outcome == Outcome::Ready) {
             engine::Log::Error("Preference store " + file.string() + " could not be read (" + damage +
                                "); it was moved to " + aside.string() + " and a fresh store started.");

@@ -1,5 +1,5 @@
 // The preference store kept in one SQLite file: a single table of key, type and value, in WAL
-// mode with full synchronisation, so a write is on disk when the call returns. A file that SQLite
+// mode (or with a rollback journal, where the caller asks) with full synchronisation, so a write is on disk when the call returns. A file that SQLite
 // finds damaged is moved aside and a fresh one started; one that is sound but cannot be written
 // now (a full disk, a read-only folder, a lock) stays where it is and the run works on a copy in
 // memory, so opening never fails and never loses progress.
@@ -23,8 +23,13 @@ namespace platform {
 
 class SqlitePreferenceStore : public PreferenceStore {
 public:
+    // How a write reaches the file. WriteAhead (the default) is durable when the call returns.
+    // Rollback keeps every change in the one file, for a file system that copies whole files
+    // elsewhere after each write (the browser's), where a growing log would be copied every time.
+    enum class Journal { WriteAhead, Rollback };
+
     // The store in that file; a damaged file is renamed with a ".damaged-<timestamp>" suffix.
-    static std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::filesystem::path& file);
+    static std::unique_ptr<SqlitePreferenceStore> OpenFile(const std::filesystem::path& file, Journal journal = Journal::WriteAhead);
     static std::unique_ptr<SqlitePreferenceStore> OpenInMemory();
 
     ~SqlitePreferenceStore() override;

@@ -18,7 +18,8 @@
 
 namespace {
 
-// Keeps the service alive as long as the scene and hands its worker's reports to the log.
+// Keeps the service alive as long as the scene and gives it its frames: the worker's reports go
+// to the log, and where uploads run on the frame loop they move on.
 class AnalyticsHost : public engine::Component {
 public:
     explicit AnalyticsHost(std::unique_ptr<AnalyticsService> service) : _service(std::move(service)) {
@@ -30,7 +31,7 @@ public:
     AnalyticsService* Service() const { return _service.get(); }
 
 protected:
-    void Update() override { _service->ReportToLog(); }
+    void Update() override { _service->Update(); }
 
 private:
     std::unique_ptr<AnalyticsService> _service;

@@ -311,3 +311,83 @@ TEST_F(AnalyticsFolder, ARefusedPostIsAFailureAndOnlyWebAddressesAreSent) {
     EXPECT_FALSE(local.ok);
     EXPECT_FALSE(fs::exists(target));
 }
+
+// Where no thread starts (a browser page), the frame loop moves the uploads on: a batch goes out
+// in the Update of the frame it becomes due, from the frame loop's own thread, and a failure
+// waits out its retry delay before the same lines go again.
+TEST_F(AnalyticsFolder, OnTheFrameLoopABatchGoesOutWhenDueAndAFailureWaitsItsRetryDelay) {
+    bool receiverUp = false;
+    std::vector<std::thread::id> posters;
+    std::vector<std::string> bodies;
+    AnalyticsService::Options options = Local([&](const std::string& body, std::string& error) {
+        posters.push_back(std::this_thread::get_id());
+        if (!receiverUp) return error = "connection refused", false;
+        bodies.push_back(body);
+        return true;
+    });
+    options.endpoint = "http://127.0.0.1:9/events";
+    options.uploadOnFrameLoop = true;
+    options.batchSize = 2;
+    options.batchDelay = 1h;
+    options.retryDelay = 50ms;
+    AnalyticsService service(options);
+
+    service.CustomEvent("startStandard", {});
+    service.Update();
+    EXPECT_TRUE(posters.empty()) << "one line is not a batch yet";
+    service.CustomEvent("endStandard", {});
+    service.Update();
+    ASSERT_EQ(posters.size(), 1u);
+    EXPECT_EQ(posters[0], std::this_thread::get_id());
+    EXPECT_EQ(CountLogged("connection refused"), 1);
+    EXPECT_EQ(service.PendingLines(), 2u);
+
+    receiverUp = true;
+    service.Update();
+    EXPECT_EQ(posters.size(), 1u) << "the retry waits its delay";
+    std::this_thread::sleep_for(60ms);
+    service.Update();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0]).size(), 2u);
+    EXPECT_EQ(service.PendingLines(), 0u);
+}
+
+TEST_F(AnalyticsFolder, OnTheFrameLoopThePostIsSentOffTheLoopAndTheEndpointGetsTheBatch) {
+    LocalServer server(200);
+    std::future<std::string> request = server.firstRequest();
+    AnalyticsService::Options options = Local();
+    options.endpoint = server.Url();
+    options.uploadOnFrameLoop = true;
+    options.batchSize = 1;
+    AnalyticsService service(options);
+
+    service.CustomEvent("endStandard", {{"levelNum", 3}});
+    auto started = std::chrono::steady_clock::now();
+    service.Update();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 500ms) << "a frame does not wait for the answer";
+    ASSERT_TRUE(WaitFor([&] {
+        service.Update();
+        return service.PendingLines() == 0;
+    }));
+    ASSERT_EQ(request.wait_for(10s), std::future_status::ready);
+    std::string text = request.get();
+    nlohmann::json batch = nlohmann::json::parse(text.substr(text.find("\r\n\r\n") + 4));
+    EXPECT_EQ(batch[0]["parameters"]["levelNum"], 3);
+}
+
+TEST_F(AnalyticsFolder, OnTheFrameLoopLinesLeftByAnEarlierRunGoOutInTheFirstFrame) {
+    std::ofstream(file) << R"({"name":"endCustom","parameters":{},"time":"2025-01-01T00:00:00.000Z"})" "\n";
+    std::vector<std::string> bodies;
+    AnalyticsService::Options options = Local([&](const std::string& body, std::string&) { return bodies.push_back(body), true; });
+    options.endpoint = "http://127.0.0.1:9/events";
+    options.uploadOnFrameLoop = true;
+    options.batchDelay = 1h;
+    AnalyticsService service(options);
+
+    service.Update();
+    EXPECT_TRUE(bodies.empty()) << "nothing moves before the service is started";
+    service.SetInitializeOnStartup(true);
+    service.Update();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0])[0]["name"], "endCustom");
+}

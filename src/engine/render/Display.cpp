@@ -140,7 +140,9 @@ void Display::SyncScreen() {
     // The device's dots per inch and safe area scale with the window.
     float sx = static_cast<float>(w) / o.width, sy = static_cast<float>(h) / o.height;
     Rect safe{o.safeArea.x * sx, o.safeArea.y * sy, o.safeArea.width * sx, o.safeArea.height * sy};
-    Screen::Set(w, h, o.dpi * sx, safe);
+    float dpi = o.dpi * sx;
+    if (o.screenMetrics) o.screenMetrics(w, h, dpi, safe);
+    Screen::Set(w, h, dpi, safe);
     _state->frameValid = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct DisplayOptions {
     Color background = Color::Black();
     // Headless only: skip the OpenGL renderer and draw with SDL's software renderer.
     bool software = false;
+    // Where set, gives the dots per inch and the safe area (pixels, origin bottom-left) for the
+    // drawn size in pixels, in place of the profile's scaled to it: a browser page knows its own.
+    std::function<void(int width, int height, float& dpi, Rect& safeArea)> screenMetrics;
 };
 
 class Display {

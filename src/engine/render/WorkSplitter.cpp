@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,7 +21,12 @@ public:
         std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         std::size_t parts = cores < 2 ? 1 : std::clamp<std::size_t>(cores / 2, 2, MaxParts);
         std::size_t helpers = parts - 1;
-        for (std::size_t i = 0; i < helpers; ++i) _threads.emplace_back([this, i] { Serve(i + 1); });
+        // Where no thread can be started (a browser page without shared memory), the calling
+        // thread does every part.
+        try {
+            for (std::size_t i = 0; i < helpers; ++i) _threads.emplace_back([this, i] { Serve(i + 1); });
+        } catch (const std::system_error&) {
+        }
     }
     ~Pool() {
         {

@@ -219,7 +219,7 @@ void PolylineRenderer3D::Draw(Renderer& renderer, const View3D& view) {
                 if (withDetail) leaveOut = CorridorPixels * unitsPerPixel * nearest / (projector.scale * scale);
             }
             for (std::size_t i = first; i < last; ++i) {
-                if (source.detail[i] < leaveOut) continue;
+                if (withDetail && source.detail[i] < leaveOut) continue;
                 const Vector3& point = source.points[i];
                 if (testFacing && !(Vector3::Dot(source.normals[i], eye - point) > 0)) {
                     hidden();

@@ -18,6 +18,7 @@ class Sprite;
 }
 class IMapController;
 class IMapTouchController;
+class MapLoupe;
 class Topic;
 
 class MapReferences {
@@ -63,6 +64,8 @@ public:
     IMapController* questionMapController = nullptr;
     IMapController* locationsMapController = nullptr;
     IMapTouchController* mapTouchController = nullptr;
+    // The lens that comes up over a finger held among tiny regions on the location map.
+    MapLoupe* loupe = nullptr;
 
     // Events the maps subscribe to by role; null where the screen does not exist.
     engine::Event<>* OnNewMCQuestion = nullptr;

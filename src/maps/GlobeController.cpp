@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/GameColor.h"
+#include "core/GamePalette.h"
 #include "core/GameController.h"
 #include "core/Region.h"
 #include "core/RegionGroup.h"
@@ -248,12 +249,7 @@ void GlobeController::InitializeGreyColors() {
     }
 }
 
-void GlobeController::InitializeColors() {
-    MapReferences& refs = MapReferences::Instance();
-    refs.greenRegionAppearance = RegionAppearance(GameColor::BrightGreen, GameColor::LightGreen, GameColor::LightGreen, true);
-    refs.defaultRegionAppearance = RegionAppearance(Color::Clear(), GameColor::LightBlueFaded, Color{0, 0.728f, 1, 0.15f}, false);
-    refs.redRegionAppearance = RegionAppearance(GameColor::BrightRed, GameColor::LightRed, GameColor::LightRed, true);
-}
+void GlobeController::InitializeColors() { MapReferences::Instance().UseGlobeAppearances(); }
 
 void GlobeController::InitializeBorderIndexes() {
     RegionsGenerator* loader = RegionsGenerator::Instance;
@@ -381,7 +377,7 @@ void GlobeController::UpdateRegionColorsToLevel(const ILevel& level) {
     }
     const RegionAppearance& normal = refs.defaultRegionAppearance;
     for (Region* region : level.SelectableRegions()) SetColors(region, normal.LandColor, normal.WaterColor, normal.OverlayColor);
-    ChangeInactiveMapCoordiatesColor(GameColor::InactiveLand);
+    ChangeInactiveMapCoordiatesColor(GamePalette::Current().inactiveGlobeLand);
     WaterRegionColors[2] = {0.9f, 1, 0.97f, 1};
     WaterRegionColors[3] = {0.915f, 1, 0.97f, 1};
     WaterRegionColors[4] = {0.93f, 1, 0.97f, 1};
@@ -670,8 +666,9 @@ void GlobeController::SetDimColor(Color color) {
 }
 
 engine::Routine GlobeController::DimBackground(bool isDim) {
-    Color from = isDim ? Color::Clear() : GameColor::InactiveLand;
-    Color to = isDim ? GameColor::InactiveLand : Color::Clear();
+    Color inactive = GamePalette::Current().inactiveGlobeLand;
+    Color from = isDim ? Color::Clear() : inactive;
+    Color to = isDim ? inactive : Color::Clear();
     float time = 0;
     while (time < DimDuration) {
         time += engine::Time::DeltaTime();

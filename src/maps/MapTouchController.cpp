@@ -140,14 +140,20 @@ float MapTouchController::FingerRadiusPixels() { return FingerRadiusMillimetres 
 
 void MapTouchController::SelectAt(engine::Vector2 screenPosition, float radiusPixels) {
     IMapController* map = MapController();
+    auto choose = [map](Region* region) {
+        if (!region || !region->IsSelectable) return;
+        auto& take = MapReferences::Instance().TakeTap;
+        if (take && take(region)) return;
+        map->SelectRegion(region);
+    };
     // A tap on a region is that region's, or nothing where it cannot be chosen.
     if (IMapController::TapTarget target = map->TapTargetAt(screenPosition); target.onRegion) {
-        if (target.region) map->SelectRegion(target.region);
+        choose(target.region);
         return;
     }
     // On the sea or in a gap, a near miss of exactly one selectable region takes it.
     std::vector<Region*> near = map->SelectableRegionsNear(screenPosition, radiusPixels);
-    if (near.size() == 1) map->SelectRegion(near.front());
+    if (near.size() == 1) choose(near.front());
 }
 
 void MapTouchController::BeginTouch(engine::Vector2 position) {

@@ -1,5 +1,7 @@
 #include "scene/MapScene.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -7,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameController.h"
+#include "core/GamePalette.h"
+#include "core/MapCoordinate.h"
 #include "core/Region.h"
 #include "core/RegionsGenerator.h"
 #include "engine/Object.h"
@@ -31,6 +35,7 @@
 #include "maps/MapLoupe.h"
 #include "maps/MapReferences.h"
 #include "maps/MapTouchController.h"
+#include "menus/MasteryMapMenu.h"
 #include "menus/Menu.h"
 #include "menus/MenuController.h"
 #include "menus/QuizMenu.h"
@@ -243,6 +248,9 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     MapScene built;
     MapReferences::Reset();
     MapReferences& refs = MapReferences::Instance();
+    static bool followsPalette = false;
+    if (!followsPalette) GamePalette::OnChange().Add([] { MapReferences::Instance().ApplyPalette(); });
+    followsPalette = true;
     const MenuController::SceneReferences& menus = screens.references;
 
     engine::Object* quiz = screens.ContentArea("QuizMenu");
@@ -280,11 +288,14 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     }
     refs.CanClick = [] { return !MenuController::Instance || MenuController::Instance->CanClick(); };
     ::QuizMenu* quizMenu = menus.quizMenu;
-    refs.IsLocationQuizShowing = [quizMenu] {
+    Menu* masteryMenu = menus.masteryMapMenu;
+    refs.IsLocationQuizShowing = [quizMenu, masteryMenu] {
         MenuController* controller = MenuController::Instance;
         GameController* game = GameController::Instance;
-        return controller && game && controller->CurrentMenu() == static_cast<Menu*>(quizMenu) &&
-               game->QuizSettings().IsLocationQuiz();
+        if (!controller || !game) return false;
+        // The mastery map borrows the location map, touches and all.
+        if (masteryMenu && controller->CurrentMenu() == masteryMenu) return true;
+        return controller->CurrentMenu() == static_cast<Menu*>(quizMenu) && game->QuizSettings().IsLocationQuiz();
     };
 
     engine::Object* mask = built.mapMask;
@@ -394,6 +405,53 @@ void MapScene::RegisterTapRegion() {
             if (step.args.size() == 1 && (step.args[0] == "yes" || step.args[0] == "no") && shown == (step.args[0] == "yes"))
                 return true;
             failure = "expect-loupe " + (step.args.size() == 1 ? step.args[0] : std::string("yes|no")) + "; seen: " + (shown ? "yes" : "no");
+            return false;
+        });
+    // expect-region-color CODE|@selected R G B [TOLERANCE]: the land colour the location map gives
+    // the region (0 to 1, alpha aside; tolerance 0.02 unless given).
+    engine::ScenarioDriver::RegisterAction(
+        "expect-region-color", [](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            float values[4] = {0, 0, 0, 0.02f};
+            bool good = step.args.size() == 4 || step.args.size() == 5;
+            for (std::size_t i = 1; good && i < step.args.size(); ++i) {
+                char* end = nullptr;
+                values[i - 1] = std::strtof(step.args[i].c_str(), &end);
+                good = end && *end == 0;
+            }
+            if (!good) {
+                failure = "expect-region-color CODE R G B [TOLERANCE]; seen: expect-region-color " + step.rest;
+                return false;
+            }
+            IMapController* location = MapReferences::Instance().locationsMapController;
+            GameController* game = GameController::Instance;
+            Region* region = step.args[0] == "@selected" ? (location ? location->SelectedRegion() : nullptr)
+                                                         : (game ? game->CodeToRegion(step.args[0]) : nullptr);
+            engine::Color color;
+            bool found = false;
+            if (auto* map = dynamic_cast<FlatMapController*>(location); map && region) {
+                auto it = map->RegionMaps().find(region);
+                if (it != map->RegionMaps().end() && !it->second->LandImages.empty()) {
+                    color = it->second->LandImages.front()->GetColor();
+                    found = true;
+                }
+            } else if (auto* globe = dynamic_cast<GlobeController*>(location); globe && region && !region->MapCoordinates.empty()) {
+                int k = region->MapCoordinates.front()->index;
+                if (k >= 0 && k < static_cast<int>(globe->LandRegionColors.size())) {
+                    color = globe->LandRegionColors[static_cast<std::size_t>(k)];
+                    found = true;
+                }
+            }
+            if (!found) {
+                failure = "a region \"" + step.args[0] + "\" on the location map; seen: none";
+                return false;
+            }
+            float tolerance = values[3];
+            if (std::fabs(color.r - values[0]) <= tolerance && std::fabs(color.g - values[1]) <= tolerance &&
+                std::fabs(color.b - values[2]) <= tolerance)
+                return true;
+            char seen[64];
+            std::snprintf(seen, sizeof seen, "%.3f %.3f %.3f", color.r, color.g, color.b);
+            failure = region->Code() + " coloured " + step.args[1] + " " + step.args[2] + " " + step.args[3] + "; seen: " + seen;
             return false;
         });
     engine::ScenarioDriver::RegisterDumpField("selectedRegion", [] { return nlohmann::json(SelectedCode()); });

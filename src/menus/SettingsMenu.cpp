@@ -44,6 +44,8 @@ void SettingsMenu::SetSceneReferences(const SceneReferences& r) {
     for (int i = 0; i < static_cast<int>(_colorButtons.size()); ++i)
         if (engine::ui::Button* button = _colorButtons[static_cast<std::size_t>(i)]) button->OnClick().Add([this, i] { ClickColorButton(i); });
     OnShow.Add([this] { DisplayPrivacyTitle(); });
+    // The stored colours are read on the first frame; the row shows them whenever the menu does.
+    OnShow.Add([this] { ShowChosenColors(); });
     if (_hapticsObject) _hapticsObject->SetActive(false);
 }
 

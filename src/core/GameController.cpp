@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include "core/CsvText.h"
+#include "core/GamePalette.h"
 #include "core/GameTranslations.h"
 #include "core/Language.h"
 #include "core/PreferenceKey.h"
@@ -78,6 +79,8 @@ bool GameController::EnableSelectRegionGroupMenu() {
 }
 
 void GameController::Initialize() {
+    // The colours the player chose, also when set just before the first frame.
+    GamePalette::SetCurrent(GamePalette::Load());
     int width = engine::Screen::Width();
     if (background && width > 0 && engine::Screen::Height() / width >= 2) background->Transform().SetLocalScale({1.2f, 1.2f, 0});
     if (q_Locations_Zoom)

@@ -101,6 +101,8 @@ public:
     engine::Event<> OnNewLocationQuestion;
     // The marks of right and wrong answers and the mark of a question still open.
     std::shared_ptr<engine::Sprite> correctWhiteImageFaded, incorrectWhiteImageFaded, questionMarkSprite;
+    // A tick and a cross in the current palette's colours (the scene makes them again when it changes).
+    std::shared_ptr<engine::Sprite> correctBadge, incorrectBadge;
 
     // Scene references the core reads or writes.
     engine::Object* background = nullptr;

@@ -18,4 +18,6 @@ struct PreferenceKey {
     // Written under their own literal by the language setter and the automatic levels.
     static constexpr const char* CurrentLanguage = "currentLanguage";
     static constexpr const char* UseAutoDefinedLevels = "useAutoDefinedLevels";
+    // The "Colours" setting: 0 standard, 1 red-green safe, 2 high contrast.
+    static constexpr const char* ColorPalette = "colorPalette";
 };

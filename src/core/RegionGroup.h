@@ -77,6 +77,9 @@ public:
     void InitializeLevelSeries();
     // Best known first; ties put regions before country parts, then order by code.
     void SortRegionsByFractionCorrect();
+    // The same order without changing the group's: best known first, never asked and country
+    // parts last.
+    std::vector<Region*> RegionsByFractionCorrect() const;
 
 private:
     std::vector<Region*> _regions;

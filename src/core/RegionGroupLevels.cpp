@@ -145,7 +145,9 @@ void RegionGroup::CreateRandomLevelSeries() {
     }
 }
 
-void RegionGroup::SortRegionsByFractionCorrect() {
+void RegionGroup::SortRegionsByFractionCorrect() { _regions = RegionsByFractionCorrect(); }
+
+std::vector<Region*> RegionGroup::RegionsByFractionCorrect() const {
     struct Keyed {
         Region* region;
         float fraction;
@@ -162,5 +164,8 @@ void RegionGroup::SortRegionsByFractionCorrect() {
         if (a.countryPart != b.countryPart) return !a.countryPart;
         return a.region->Code() < b.region->Code();
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i) _regions[i] = keyed[i].region;
+    std::vector<Region*> ordered;
+    ordered.reserve(keyed.size());
+    for (const Keyed& k : keyed) ordered.push_back(k.region);
+    return ordered;
 }

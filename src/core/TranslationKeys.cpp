@@ -62,6 +62,9 @@ std::vector<std::string> TranslationKeys::Required() {
     Add(keys, {"level", "includes", "alsoIncludes"});
     // Region selection menu.
     Add(keys, {"lastFive"});
+    // The colours setting, and the mastery map with its legend and practice quiz.
+    Add(keys, {"colours", "coloursStandard", "coloursRedGreenSafe", "coloursHighContrast"});
+    Add(keys, {"masteryMap", "masteryNeverAsked", "masteryMostlyWrong", "masteryMostlyRight", "practiseWeakest", "findOnMap"});
     if (GameController::Instance && GameController::Instance->EnableSelectRegionGroupMenu()) Add(keys, {"selectContinent"});
     if (R::containsAttributions || R::containsBirds || R::containsFlowers) Add(keys, {"photoBy"});
 

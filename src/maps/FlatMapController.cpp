@@ -1,5 +1,6 @@
 #include "maps/FlatMapController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -126,15 +127,46 @@ void FlatMapController::MakeRegionImageClickable(engine::ui::Image& image, const
     if (imageType != "Collider") image.SetAlphaHitTestMinimumThreshold(0.1f);
 }
 
-void FlatMapController::ClickRegion(engine::Vector2 screenPosition) {
+IMapController::TapTarget FlatMapController::TapTargetAt(engine::Vector2 screenPosition) {
     engine::Vector2 world = screenPosition * engine::Input::UnitsPerPixel();
+    GameController* game = GameController::Instance;
     for (const engine::ui::RaycastResult& hit : engine::ui::Raycaster::RaycastAll(world)) {
         if (!hit.object) continue;
         const std::string& name = hit.object->Name();
         if (ImageType(name).empty()) continue;
-        SelectRegion(SecondPart(name));
-        return;
+        return {game ? game->CodeToRegion(SecondPart(name)) : nullptr, true};
     }
+    return {};
+}
+
+std::vector<Region*> FlatMapController::SelectableRegionsNear(engine::Vector2 screenPosition, float radiusPixels) {
+    float unitsPerPixel = engine::Input::UnitsPerPixel();
+    engine::Vector2 world = screenPosition * unitsPerPixel;
+    float radius = radiusPixels * unitsPerPixel;
+    // Only what shows in the map's frame counts.
+    engine::Rect frame;
+    const engine::Rect* area = nullptr;
+    if (engine::Object* mask = MapReferences::Instance().mapMask) {
+        auto corners = mask->Transform().WorldCorners();
+        frame = {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        area = &frame;
+    }
+    std::vector<std::pair<float, Region*>> found;
+    for (auto& [region, regionMap] : _regionMaps) {
+        if (!region->IsSelectable) continue;
+        float best = -1;
+        for (const auto* images : {&regionMap->OverlayImages, &regionMap->ColliderImages, &regionMap->LandImages})
+            for (engine::ui::Image* image : *images) {
+                if (!image->IsActiveAndEnabled() || !image->RaycastTarget()) continue;
+                float distance = image->HitDistance(world, radius, area);
+                if (distance >= 0 && (best < 0 || distance < best)) best = distance;
+            }
+        if (best >= 0) found.push_back({best, region});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Region*> regions;
+    for (auto& [distance, region] : found) regions.push_back(region);
+    return regions;
 }
 
 void FlatMapController::ChangeRegionAppearance(Region* region, const RegionAppearance& regionAppearance, bool isLerp) {

@@ -35,7 +35,8 @@ public:
     float Scale() const override;
     void SetScale(float scale) override;
     void Initialize() override;
-    void ClickRegion(engine::Vector2 screenPosition) override;
+    TapTarget TapTargetAt(engine::Vector2 screenPosition) override;
+    std::vector<Region*> SelectableRegionsNear(engine::Vector2 screenPosition, float radiusPixels) override;
     void ChangeRegionAppearance(Region* region, const RegionAppearance& regionAppearance, bool isLerp) override;
     engine::Routine ZoomLerp(ZoomParameters zoomParameters, bool isPosLerp) override;
     void ZoomInstant(ZoomParameters zoomParameters) override;

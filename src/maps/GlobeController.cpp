@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/GameColor.h"
+#include "core/GamePalette.h"
 #include "core/GameController.h"
 #include "core/Region.h"
 #include "core/RegionGroup.h"
@@ -247,12 +249,7 @@ void GlobeController::InitializeGreyColors() {
     }
 }
 
-void GlobeController::InitializeColors() {
-    MapReferences& refs = MapReferences::Instance();
-    refs.greenRegionAppearance = RegionAppearance(GameColor::BrightGreen, GameColor::LightGreen, GameColor::LightGreen, true);
-    refs.defaultRegionAppearance = RegionAppearance(Color::Clear(), GameColor::LightBlueFaded, Color{0, 0.728f, 1, 0.15f}, false);
-    refs.redRegionAppearance = RegionAppearance(GameColor::BrightRed, GameColor::LightRed, GameColor::LightRed, true);
-}
+void GlobeController::InitializeColors() { MapReferences::Instance().UseGlobeAppearances(); }
 
 void GlobeController::InitializeBorderIndexes() {
     RegionsGenerator* loader = RegionsGenerator::Instance;
@@ -380,7 +377,7 @@ void GlobeController::UpdateRegionColorsToLevel(const ILevel& level) {
     }
     const RegionAppearance& normal = refs.defaultRegionAppearance;
     for (Region* region : level.SelectableRegions()) SetColors(region, normal.LandColor, normal.WaterColor, normal.OverlayColor);
-    ChangeInactiveMapCoordiatesColor(GameColor::InactiveLand);
+    ChangeInactiveMapCoordiatesColor(GamePalette::Current().inactiveGlobeLand);
     WaterRegionColors[2] = {0.9f, 1, 0.97f, 1};
     WaterRegionColors[3] = {0.915f, 1, 0.97f, 1};
     WaterRegionColors[4] = {0.93f, 1, 0.97f, 1};
@@ -431,8 +428,8 @@ void GlobeController::ClickRegion(Vector2 screenPosition) {
     if (!ClickOverlay(point)) ClickGlobe(point);
 }
 
-bool GlobeController::ClickOverlay(Vector3 point) {
-    if (!colliders) return false;
+engine::Object* GlobeController::ColliderAt(Vector3 point) const {
+    if (!colliders) return nullptr;
     engine::Object* nearest = nullptr;
     float nearestAngle = 0;
     for (int i = 0; i < colliders->ChildCount(); ++i) {
@@ -445,6 +442,24 @@ bool GlobeController::ClickOverlay(Vector3 point) {
             nearestAngle = angle;
         }
     }
+    return nearest;
+}
+
+std::string GlobeController::CodeAt(Vector3 point, bool* isGrey) const {
+    if (isGrey) *isGrey = false;
+    if (!content) return {};
+    int k = content->NumberAt(point);
+    if (k < static_cast<int>(GreyBytes.size()) && GreyBytes[static_cast<std::size_t>(k)]) {
+        if (isGrey) *isGrey = true;
+        return {};
+    }
+    if (k < 0 || k >= static_cast<int>(_mapCoordinates.size())) return {};
+    const std::string& abbr = _mapCoordinates[static_cast<std::size_t>(k)].abbr;
+    return abbr.substr(0, abbr.find(':'));
+}
+
+bool GlobeController::ClickOverlay(Vector3 point) {
+    engine::Object* nearest = ColliderAt(point);
     if (!nearest) return false;
     const std::string& name = nearest->Name();
     SelectRegion(name.substr(0, name.find('_')));
@@ -452,12 +467,60 @@ bool GlobeController::ClickOverlay(Vector3 point) {
 }
 
 void GlobeController::ClickGlobe(Vector3 point) {
-    if (!content) return;
-    int k = content->NumberAt(point);
-    if (k < static_cast<int>(GreyBytes.size()) && GreyBytes[static_cast<std::size_t>(k)]) return;
-    if (k >= static_cast<int>(_mapCoordinates.size())) return;
-    const std::string& abbr = _mapCoordinates[static_cast<std::size_t>(k)].abbr;
-    SelectRegion(abbr.substr(0, abbr.find(':')));
+    std::string code = CodeAt(point);
+    if (!code.empty()) SelectRegion(code);
+}
+
+IMapController::TapTarget GlobeController::TapTargetAt(Vector2 screenPosition) {
+    GameController* game = GameController::Instance;
+    Vector3 point;
+    if (!game || !PointUnder(screenPosition, point)) return {};
+    if (engine::Object* collider = ColliderAt(point)) {
+        const std::string& name = collider->Name();
+        return {game->CodeToRegion(name.substr(0, name.find('_'))), true};
+    }
+    bool isGrey = false;
+    std::string code = CodeAt(point, &isGrey);
+    if (code.empty()) return {nullptr, isGrey};
+    return {game->CodeToRegion(code), true};
+}
+
+std::vector<Region*> GlobeController::SelectableRegionsNear(Vector2 screenPosition, float radiusPixels) {
+    std::map<Region*, float> nearest;
+    auto note = [&nearest](Region* region, float distance) {
+        if (!region || !region->IsSelectable) return;
+        auto [it, added] = nearest.emplace(region, distance);
+        if (!added) it->second = std::min(it->second, distance);
+    };
+    // The land: the disc sampled on a grid of a twelfth of the radius, each sample a tap.
+    constexpr int Steps = 12;
+    float step = radiusPixels / Steps;
+    for (int j = -Steps; j <= Steps && step > 0; ++j)
+        for (int i = -Steps; i <= Steps; ++i) {
+            Vector2 offset{i * step, j * step};
+            float distance = offset.Length();
+            if (distance > radiusPixels) continue;
+            note(TapTargetAt(screenPosition + offset).region, distance);
+        }
+    // Markers may be smaller than the grid: each counts by where its centre shows.
+    GameController* game = GameController::Instance;
+    if (colliders && game) {
+        float unitsPerPixel = engine::Input::UnitsPerPixel();
+        for (int i = 0; i < colliders->ChildCount(); ++i) {
+            engine::Object* child = colliders->Child(i);
+            auto* collider = child->GetComponent<GlobeCollider>();
+            Vector2 shown;
+            if (!collider || !child->ActiveSelf() || !ViewPointOf(collider->centre, shown)) continue;
+            float distance = Vector2::Distance(shown / unitsPerPixel, screenPosition);
+            if (distance <= radiusPixels) note(game->CodeToRegion(child->Name().substr(0, child->Name().find('_'))), distance);
+        }
+    }
+    std::vector<std::pair<float, Region*>> sorted;
+    for (auto& [region, distance] : nearest) sorted.push_back({distance, region});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Region*> regions;
+    for (auto& [distance, region] : sorted) regions.push_back(region);
+    return regions;
 }
 
 // ---- Zoom and rotation ------------------------------------------------------------------------
@@ -603,8 +666,9 @@ void GlobeController::SetDimColor(Color color) {
 }
 
 engine::Routine GlobeController::DimBackground(bool isDim) {
-    Color from = isDim ? Color::Clear() : GameColor::InactiveLand;
-    Color to = isDim ? GameColor::InactiveLand : Color::Clear();
+    Color inactive = GamePalette::Current().inactiveGlobeLand;
+    Color from = isDim ? Color::Clear() : inactive;
+    Color to = isDim ? inactive : Color::Clear();
     float time = 0;
     while (time < DimDuration) {
         time += engine::Time::DeltaTime();

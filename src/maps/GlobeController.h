@@ -98,6 +98,8 @@ public:
     void SetCurrentRegionGroup(RegionGroup* group) override;
     void Initialize() override;
     void ClickRegion(engine::Vector2 screenPosition) override;
+    TapTarget TapTargetAt(engine::Vector2 screenPosition) override;
+    std::vector<Region*> SelectableRegionsNear(engine::Vector2 screenPosition, float radiusPixels) override;
     void ChangeRegionAppearance(Region* region, const RegionAppearance& regionAppearance, bool isLerp) override;
     engine::Routine ZoomLerp(ZoomParameters zoomParameters, bool isPosLerp) override;
     void ZoomInstant(ZoomParameters zoomParameters) override;
@@ -125,6 +127,11 @@ public:
     // A tap at a point of the unit sphere (the content's frame): true when a collider took it.
     bool ClickOverlay(engine::Vector3 point);
     void ClickGlobe(engine::Vector3 point);
+    // The collider whose cap holds the point and whose centre is nearest, or null.
+    engine::Object* ColliderAt(engine::Vector3 point) const;
+    // The region code of the land or water under the point; empty for grey numbers and the sea
+    // (with isGrey telling the two apart).
+    std::string CodeAt(engine::Vector3 point, bool* isGrey = nullptr) const;
 
     float CalculateScale(ZoomParameters zoomParameters) const;
     void UpdateGlobeOutline(float scale);

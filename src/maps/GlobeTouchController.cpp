@@ -71,7 +71,7 @@ void GlobeTouchController::EndOfFrameStep() {
     if (_swipeRoutine.IsRunning()) StopRoutine(_swipeRoutine);
     if (count != 1) return;
     const engine::Touch& touch = area->TouchOne();
-    if (touch.phase == engine::TouchPhase::Ended && _maxNumberOfTouches == 1) {
+    if (touch.phase == engine::TouchPhase::Ended && _maxNumberOfTouches == 1 && !_isLoupeGesture) {
         // A mouse, and most touch screens, lift where the finger last moved: the swipe's speed is
         // then that of the frame before.
         engine::Vector2 movement = touch.deltaPosition == engine::Vector2{} ? _previousMovement : touch.deltaPosition;

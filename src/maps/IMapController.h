@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ZoomParameters.h"
 #include "engine/Math.h"
@@ -56,6 +57,17 @@ public:
     virtual void Hide() = 0;
     // A tap at a screen position in pixels (origin bottom-left); nothing when no region is hit.
     virtual void ClickRegion(engine::Vector2 screenPosition) = 0;
+    // What a tap at a screen position lands on: the region it selects (null where it selects
+    // none, as on areas outside the current group) and whether it landed on a region at all, of
+    // any kind (false on the open sea and in gaps).
+    struct TapTarget {
+        Region* region = nullptr;
+        bool onRegion = false;
+    };
+    virtual TapTarget TapTargetAt(engine::Vector2 screenPosition) = 0;
+    // The selectable regions that show a point a tap would land on within a radius (pixels) of a
+    // screen position, nearest first.
+    virtual std::vector<Region*> SelectableRegionsNear(engine::Vector2 screenPosition, float radiusPixels) = 0;
     virtual void SelectRegion(Region* region) = 0;
     virtual void SelectRegion(const std::string& twoLetterCode) = 0;
     virtual void ClickZoom(Region* region) = 0;

@@ -178,6 +178,10 @@ void MapController::ZoomButtonLerp(bool isEnable) {
     _zoomButtonRoutine = StartRoutine(Transitions::ScaleLerp(button, from, isEnable ? 1.f : 0.f, ZoomButtonSpeed));
 }
 
+void MapController::ClickRegion(engine::Vector2 screenPosition) {
+    if (Region* region = TapTargetAt(screenPosition).region) SelectRegion(region);
+}
+
 void MapController::SelectRegion(Region* region) {
     if (!region || !region->IsSelectable || region == _selectedRegion) return;
     MapReferences& refs = MapReferences::Instance();

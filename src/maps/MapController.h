@@ -37,6 +37,7 @@ public:
     // Named here too, so that handlers taken as &MapController::Show and ::Hide point at this class.
     void Show() override = 0;
     void Hide() override = 0;
+    void ClickRegion(engine::Vector2 screenPosition) override;
     void SelectRegion(Region* region) override;
     void SelectRegion(const std::string& twoLetterCode) override;
     void ClickZoom(Region* region) override;

@@ -18,6 +18,8 @@ class Sprite;
 }
 class IMapController;
 class IMapTouchController;
+class MapLoupe;
+class Region;
 class Topic;
 
 class MapReferences {
@@ -54,6 +56,10 @@ public:
     RegionAppearance defaultRegionAppearance = RegionAppearance::Default();
     RegionAppearance redRegionAppearance = RegionAppearance::Red();
     RegionAppearance inactiveRegionAppearance = RegionAppearance::Inactive();
+    // Makes the standard appearances again from the current palette; a globe's right, ordinary
+    // and wrong ones colour the dot like the water (UseGlobeAppearances, kept for later changes).
+    void ApplyPalette();
+    void UseGlobeAppearances();
 
     IMapController* infoMapController = nullptr;
     IMapController* option1MapController = nullptr;
@@ -63,6 +69,8 @@ public:
     IMapController* questionMapController = nullptr;
     IMapController* locationsMapController = nullptr;
     IMapTouchController* mapTouchController = nullptr;
+    // The lens that comes up over a finger held among tiny regions on the location map.
+    MapLoupe* loupe = nullptr;
 
     // Events the maps subscribe to by role; null where the screen does not exist.
     engine::Event<>* OnNewMCQuestion = nullptr;
@@ -77,8 +85,11 @@ public:
     std::function<bool()> CanClick;
     // The find-on-map screen places what lies below the map area again after the area changed size.
     std::function<void()> PlaceBelowMapMask;
-    // The current menu is the quiz menu and the current quiz the location quiz.
+    // The location map takes touches: the quiz menu with the location quiz is current, or a menu
+    // that borrows the map (the mastery map).
     std::function<bool()> IsLocationQuizShowing;
+    // While set, a tap that would select a region goes here instead; true takes it.
+    std::function<bool(Region*)> TakeTap;
     // The question and option topics of the current multiple-choice question (null: none).
     std::function<const Topic*()> CurrentQuestionTopic;
     std::function<const Topic*()> CurrentOptionTopic;
@@ -92,4 +103,7 @@ public:
     std::function<float()> LevelMenuMapScale;
 
     bool MayClick() const { return !CanClick || CanClick(); }
+
+private:
+    bool _globeAppearances = false;
 };

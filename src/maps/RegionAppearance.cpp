@@ -1,19 +1,24 @@
 #include "maps/RegionAppearance.h"
 
 #include "core/GameColor.h"
+#include "core/GamePalette.h"
 
 RegionAppearance RegionAppearance::Yellow() {
-    return {GameColor::Yellow, GameColor::LightYellow, GameColor::OverlayYellow, true};
+    const GamePalette& p = GamePalette::Current();
+    return {p.selectedMap, p.selectedMapWater, p.selectedMapOverlay, true};
 }
 RegionAppearance RegionAppearance::Green() {
-    return {GameColor::BrightGreen, GameColor::LightGreen, GameColor::LightGreenAlpha, true};
+    const GamePalette& p = GamePalette::Current();
+    return {p.rightMap, p.rightLight, p.rightMapOverlay, true};
 }
 RegionAppearance RegionAppearance::Default() {
     return {GameColor::ZeroWhite, GameColor::LightBlueFaded, GameColor::LightBlueFaded, false};
 }
 RegionAppearance RegionAppearance::Red() {
-    return {GameColor::BrightRed, GameColor::LightRed, GameColor::LightRedAlpha, true};
+    const GamePalette& p = GamePalette::Current();
+    return {p.wrongMap, p.wrongLight, p.wrongMapOverlay, true};
 }
 RegionAppearance RegionAppearance::Inactive() {
-    return {{0, 0, 0, 0.15f}, GameColor::InactiveWater, {0, 0, 0, 0.1f}, true};
+    const GamePalette& p = GamePalette::Current();
+    return {p.inactiveMap, p.inactiveMapWater, p.inactiveMapOverlay, true};
 }

@@ -1,6 +1,6 @@
 // The colours a region is drawn with on a map: its land, its water and its overlay (the dot of a
 // tiny region). Appearances are shared by reference; the five standard ones (selected, correct,
-// ordinary, wrong, outside the level) are made once for the run.
+// ordinary, wrong, outside the level) are made from the current palette, again when it changes.
 #pragma once
 
 #include "engine/Math.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GamePalette.h"
 #include "core/GameColor.h"
 #include "core/GameController.h"
 #include "core/GameTranslations.h"
@@ -227,7 +228,7 @@ engine::Routine EndMenu::CustomTransitionIn() {
     float fraction = quiz ? quiz->Score().Fraction() : 0;
     bool isPerfect = quiz && quiz->Score().Incorrect == 0;
     if (engine::ui::Image* gradient = _references.backgroundGradient) {
-        gradient->SetColor(GameColor::ScoreColor(std::isnan(fraction) ? 0 : fraction));
+        gradient->SetColor(GamePalette::Current().Grade(std::isnan(fraction) ? 0 : fraction));
         StartRoutine(Transitions::FadeImageLerp(&gradient->GetObject(), 0, 0.45f, 4, false, false));
     }
     if (engine::ui::Image* gradient = _references.correctGradient) {

@@ -13,6 +13,7 @@
 #include "menus/SelectDifficultyMenu.h"
 #include "menus/SelectLanguageMenu.h"
 #include "menus/SelectRegionGroupMenu.h"
+#include "menus/MasteryMapMenu.h"
 #include "menus/SelectRegionsMenu.h"
 #include "menus/SelectStandardTopicMenu.h"
 #include "menus/SettingsMenu.h"
@@ -35,7 +36,7 @@ MenuController::MenuController(const SceneReferences& r)
       _selectStandardTopicMenu(r.selectStandardTopicMenu),
       _settingsMenu(r.settingsMenu),
       _adPersonalizationMenu(r.adPersonalizationMenu),
-      _selectRegionGroupMenu(r.selectRegionGroupMenu) {}
+      _selectRegionGroupMenu(r.selectRegionGroupMenu), _masteryMapMenu(r.masteryMapMenu) {}
 
 MenuController::~MenuController() {
     if (Instance == this) Instance = nullptr;
@@ -65,7 +66,8 @@ void MenuController::RegisterMenus() {
     Menu* inOrder[] = {_endMenu,           _quizMenu,           _startMenu,
                        _settingsMenu,      _selectRegionsMenu,  _attributionMenu,
                        _selectLanguageMenu, _selectDifficultyMenu, _adPersonalizationMenu,
-                       _selectCustomTopicMenu, _selectStandardTopicMenu, _selectRegionGroupMenu};
+                       _selectCustomTopicMenu, _selectStandardTopicMenu, _selectRegionGroupMenu,
+                       _masteryMapMenu};
     _menus.clear();
     for (Menu* menu : inOrder)
         if (menu) _menus.push_back(menu);
@@ -88,7 +90,8 @@ std::string MenuController::MenuName(const Menu* menu) const {
                            {_adPersonalizationMenu, "AdPersonalizationMenu"},
                            {_selectCustomTopicMenu, "SelectCustomTopicMenu"},
                            {_selectStandardTopicMenu, "SelectStandardTopicMenu"},
-                           {_selectRegionGroupMenu, "SelectRegionGroupMenu"}};
+                           {_selectRegionGroupMenu, "SelectRegionGroupMenu"},
+                           {_masteryMapMenu, "MasteryMapMenu"}};
     for (const Named& n : names)
         if (n.menu == menu) return n.name;
     return "none";

@@ -26,6 +26,7 @@ class SelectCustomTopicMenu;
 class SelectDifficultyMenu;
 class SelectLanguageMenu;
 class SelectRegionGroupMenu;
+class MasteryMapMenu;
 class SelectRegionsMenu;
 class SelectStandardTopicMenu;
 class SettingsMenu;
@@ -50,6 +51,7 @@ public:
         ::SettingsMenu* settingsMenu = nullptr;
         ::AdPersonalizationMenu* adPersonalizationMenu = nullptr;
         ::SelectRegionGroupMenu* selectRegionGroupMenu = nullptr;
+        ::MasteryMapMenu* masteryMapMenu = nullptr;
     };
 
     static inline MenuController* Instance = nullptr;
@@ -77,6 +79,7 @@ public:
     ::SettingsMenu* SettingsMenu() const { return _settingsMenu; }
     ::AdPersonalizationMenu* AdPersonalizationMenu() const { return _adPersonalizationMenu; }
     ::SelectRegionGroupMenu* SelectRegionGroupMenu() const { return _selectRegionGroupMenu; }
+    ::MasteryMapMenu* MasteryMapMenu() const { return _masteryMapMenu; }
 
     Menu* CurrentMenu() const { return _currentMenu; }
     // A change with no clicked button; whether it was accepted is not reported.
@@ -130,6 +133,7 @@ private:
     ::SettingsMenu* _settingsMenu = nullptr;
     ::AdPersonalizationMenu* _adPersonalizationMenu = nullptr;
     ::SelectRegionGroupMenu* _selectRegionGroupMenu = nullptr;
+    ::MasteryMapMenu* _masteryMapMenu = nullptr;
     Menu* _currentMenu = nullptr;
     Menu* _previousMenu = nullptr;
     Menu* _nextMenu = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/GamePalette.h"
 #include "core/GameColor.h"
 #include "core/GameController.h"
 #include "core/GameTranslations.h"
@@ -523,6 +524,32 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
         StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
 }
 
+void SelectRegionsMenu::ShowCard(Region* region) {
+    if (_isShowingMoreInfo || !region) return;
+    MenuController()->ClickButton(ShowCardSteps(region));
+}
+
+engine::Routine SelectRegionsMenu::ShowCardSteps(Region* region) {
+    UpdateMoreInfoData(region, nullptr);
+    if (_moreInfoCanvas) {
+        _moreInfoCanvas->SetEnabled(true);
+        _moreInfoCanvas->SetRaycasterEnabled(true);
+    }
+    IMapController* map = MapReferences::Instance().infoMapController;
+    // The card's map follows this menu; opened from elsewhere it shows with the card.
+    if (map) {
+        map->Show();
+        map->ZoomInstant(region->zoomOutParameters);
+    }
+    if (_panel.regionInfo) {
+        if (auto* image = _panel.regionInfo->GetComponent<engine::ui::Image>()) image->SetColor(GameColor::Inactive);
+        co_await Transitions::ScaleLerp(_panel.regionInfo, 0.85f, 1, 8);
+    }
+    co_await engine::WaitSeconds{0.2f};
+    if (map && region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots())
+        StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
+}
+
 engine::Routine SelectRegionsMenu::TransitionBetweenMenuBoxes(engine::Object* startObj, engine::Object* endObj, float speed,
                                                               float startScale) {
     if (!startObj || !endObj) co_return;
@@ -625,7 +652,7 @@ void SelectRegionsMenu::UpdateProgressBar(const Region& region) {
         engine::ui::Image* symbol = images.size() > 1 ? images[1] : nullptr;
         if (j < entries.size()) {
             bool correct = std::atoi(entries[j].c_str()) != 0;
-            engine::Color color = correct ? GameColor::LightGreen : GameColor::LightRed;
+            engine::Color color = correct ? GamePalette::Current().rightLight : GamePalette::Current().wrongLight;
             if (box) box->SetColor(color);
             if (symbol) {
                 symbol->SetSprite(correct ? GameController::Instance->correctWhiteImageFaded : GameController::Instance->incorrectWhiteImageFaded);

@@ -127,6 +127,9 @@ public:
     void ClickMoreInfoCancel();
     void ResetMoreInfo();
     engine::Routine MoreInfoTransition(::Region* region, RegionBlock* clickedRegionBlock);
+    // The card of a region opened from elsewhere (the mastery map), growing in place.
+    void ShowCard(::Region* region);
+    engine::Routine ShowCardSteps(::Region* region);
     void UpdateMoreInfoData(::Region* region, RegionBlock* clickedRegionBlock);
     void UpdateProgressBar(const ::Region& region);
     void AdjustInfoBoxSize(bool isLarge);

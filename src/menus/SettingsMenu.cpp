@@ -2,10 +2,12 @@
 
 #include "core/GameColor.h"
 #include "core/GameController.h"
+#include "core/GamePalette.h"
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/AdPersonalizationMenu.h"
 #include "menus/MenuController.h"
 #include "menus/SelectLanguageMenu.h"
@@ -32,13 +34,18 @@ void SettingsMenu::SetSceneReferences(const SceneReferences& r) {
     _adPersonalizationButton = r.adPersonalizationButton;
     _hapticsObject = r.hapticsObject;
     _privacyTitle = r.privacyTitle;
+    _colorButtons = r.colorButtons;
 
     if (_changeLanguageButton) _changeLanguageButton->OnClick().Add([this] { ClickLanguageButton(); });
     if (_soundOnButton) _soundOnButton->OnClick().Add([this] { ClickSoundOnButton(); });
     if (_soundOffButton) _soundOffButton->OnClick().Add([this] { ClickSoundOffButton(); });
     if (_analyticsButton) _analyticsButton->OnClick().Add([this] { ClickAnalyticsButton(); });
     if (_adPersonalizationButton) _adPersonalizationButton->OnClick().Add([this] { ClickAdPersonalizationButton(); });
+    for (int i = 0; i < static_cast<int>(_colorButtons.size()); ++i)
+        if (engine::ui::Button* button = _colorButtons[static_cast<std::size_t>(i)]) button->OnClick().Add([this, i] { ClickColorButton(i); });
     OnShow.Add([this] { DisplayPrivacyTitle(); });
+    // The stored colours are read on the first frame; the row shows them whenever the menu does.
+    OnShow.Add([this] { ShowChosenColors(); });
     if (_hapticsObject) _hapticsObject->SetActive(false);
 }
 
@@ -54,6 +61,32 @@ void SettingsMenu::Start() {
     // On the first frame rather than at creation, so that a service wired after the scene is seen.
     InitializeAnalyticsButton();
     InitializeIsSoundOn();
+    ShowChosenColors();
+}
+
+void SettingsMenu::ClickColorButton(int palette) { MenuController()->ClickButton(ColorRoutine(palette)); }
+
+engine::Routine SettingsMenu::ColorRoutine(int palette) {
+    PlayChangeMenuAudio();
+    co_await Press(_colorButtons[static_cast<std::size_t>(palette)]);
+    auto kind = static_cast<PaletteKind>(palette);
+    GamePalette::Store(kind);
+    GamePalette::SetCurrent(kind);
+    ShowChosenColors();
+}
+
+void SettingsMenu::ShowChosenColors() {
+    int chosen = static_cast<int>(GamePalette::CurrentKind());
+    for (int i = 0; i < static_cast<int>(_colorButtons.size()); ++i) {
+        engine::ui::Button* button = _colorButtons[static_cast<std::size_t>(i)];
+        if (!button) continue;
+        bool active = i == chosen;
+        engine::Color faint{GameColor::Inactive.r, GameColor::Inactive.g, GameColor::Inactive.b, InactiveHalfAlpha};
+        if (auto* card = button->GetObject().GetComponent<engine::ui::Image>()) card->SetColor(active ? GameColor::Inactive : faint);
+        for (auto* text : button->GetObject().GetComponentsInChildren<engine::ui::Text>(true))
+            text->SetColor(active ? engine::Color::White() : engine::Color{1, 1, 1, 0.6f});
+        button->SetEnabled(!active);
+    }
 }
 
 void SettingsMenu::InitializeAnalyticsButton() {

@@ -3,6 +3,7 @@
 // sound switch is two buttons, the active half dimmed to a plain card with a white icon.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/Routine.h"
@@ -36,6 +37,8 @@ public:
         engine::ui::Button* adPersonalizationButton = nullptr;
         engine::Object* hapticsObject = nullptr;
         engine::Object* privacyTitle = nullptr;
+        // Standard, red-green safe, high contrast.
+        std::array<engine::ui::Button*, 3> colorButtons{};
     };
     void SetSceneReferences(const SceneReferences& references);
 
@@ -67,6 +70,10 @@ private:
     void ClickSoundOnButton();
     void ClickSoundOffButton();
     void ClickAnalyticsButton();
+    void ClickColorButton(int palette);
+    engine::Routine ColorRoutine(int palette);
+    // The chosen palette's button a plain card that takes no click, the others faint.
+    void ShowChosenColors();
     engine::Routine SoundOnRoutine();
     engine::Routine SoundOffRoutine();
     engine::Routine AnalyticsRoutine();
@@ -87,6 +94,7 @@ private:
     engine::ui::Button* _adPersonalizationButton = nullptr;
     engine::Object* _hapticsObject = nullptr;
     engine::Object* _privacyTitle = nullptr;
+    std::array<engine::ui::Button*, 3> _colorButtons{};
     Menu* _entryMenu = nullptr;
     const char* _isSoundEnabledKey = "isSoundEnabled";
 };

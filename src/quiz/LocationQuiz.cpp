@@ -1,5 +1,6 @@
 #include "quiz/LocationQuiz.h"
 
+#include "core/GamePalette.h"
 #include "core/GameColor.h"
 #include "core/GameController.h"
 #include "core/Region.h"
@@ -196,7 +197,7 @@ engine::Routine LocationQuiz::DisplayAnswerSteps(LocationQuiz* quiz, ::Question*
     engine::Object* questionImage = r.questionImage ? &r.questionImage->GetObject() : nullptr;
     if (questionImage)
         quiz->StartRoutine(Transitions::ImageColorLerp(questionImage, GameColor::PaleYellow,
-                                                       isCorrect ? GameColor::LightGreen : GameColor::LightRed, 5));
+                                                       isCorrect ? GamePalette::Current().rightLight : GamePalette::Current().wrongLight, 5));
     Region* selected = question->SelectedRegion();
     Region* asked = question->Region();
     ::ZoomGroup* zoom = quiz->LevelZoomGroup();

@@ -83,7 +83,8 @@ void MultipleChoiceOption::SetLocalPosition(engine::Vector3 position) {
 
 void MultipleChoiceOption::Hide() {
     for (engine::ui::Image* image : {_references.buttonImage, _references.correctImage, _references.primaryImage,
-                                     _references.overlayImage, _references.maskImage, _references.mapFaderImage})
+                                     _references.overlayImage, _references.maskImage, _references.mapFaderImage,
+                                     _references.badgeImage})
         if (image) image->SetEnabled(false);
     if (_references.primaryText) _references.primaryText->SetText("");
     if (_references.magnifyObject) _references.magnifyObject->SetActive(false);
@@ -105,6 +106,7 @@ void MultipleChoiceOption::Hide() {
 void MultipleChoiceOption::SetRegion(::Region* region) {
     if (!_restingStateRead) ReadRestingState();
     _region = region;
+    if (_references.badgeImage) _references.badgeImage->GetObject().SetActive(false);
     if (region) UpdateRegion(region);
 }
 
@@ -238,6 +240,16 @@ void MultipleChoiceOption::ShowAsCorrect() {
 }
 void MultipleChoiceOption::ShowAsIncorrect() {
     ShowMark(GameController::Instance ? GameController::Instance->incorrectWhiteImageFaded : nullptr);
+}
+
+void MultipleChoiceOption::ShowBadge(bool isCorrect) {
+    engine::ui::Image* badge = _references.badgeImage;
+    GameController* game = GameController::Instance;
+    if (!badge || !game) return;
+    badge->SetSprite(isCorrect ? game->correctBadge : game->incorrectBadge);
+    badge->SetEnabled(true);
+    badge->GetObject().SetActive(true);
+    StartRoutine(Transitions::FadeImageLerp(ObjectOf(badge), 0, 1, 4, false, false));
 }
 
 void MultipleChoiceOption::FadeSubtitle() {

@@ -33,6 +33,8 @@ public:
         engine::ui::Image* primaryImage = nullptr;
         engine::ui::Image* overlayImage = nullptr;
         engine::ui::Image* correctImage = nullptr;
+        // A small tick or cross in the corner, for the palettes that mark every answer.
+        engine::ui::Image* badgeImage = nullptr;
         engine::ui::Image* magnifyImage = nullptr;
         engine::ui::Image* maskImage = nullptr;
         engine::ui::Image* mapFaderImage = nullptr;
@@ -65,6 +67,7 @@ public:
     void TransitionOut();
     void ShowAsCorrect();
     void ShowAsIncorrect();
+    void ShowBadge(bool isCorrect);
     void HideCorrectImage();
     void FadeInMagnifyImage();
     void FadeOutMagnifyImage();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GamePalette.h"
 #include "core/GameColor.h"
 #include "core/GameController.h"
 #include "core/Region.h"
@@ -513,6 +514,9 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
     bool mapOptions = optionId == "mapImg";
     bool marks = optionTopic && optionTopic->ShowCorrectIncorrectImage();
     bool isCorrect = selected == correct;
+    const GamePalette& palette = GamePalette::Current();
+    // Pictures that always had their marks keep them; the other palettes mark every answer.
+    bool badges = !marks && palette.marksEveryAnswer;
     engine::Object* selectedObject = &selected->GetObject();
     engine::Object* correctObject = &correct->GetObject();
     std::vector<MultipleChoiceOption*> active = quiz->ActiveOptions();
@@ -531,11 +535,15 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
         if (engine::ui::Image* fader = option->Parts().mapFaderImage) fader->SetColor(color.WithAlpha(fader->GetColor().a));
         option->FadeMapFader(1, 0.7f, 5);
     };
+    if (badges) {
+        correct->ShowBadge(true);
+        if (!isCorrect) selected->ShowBadge(false);
+    }
     if (isCorrect) {
-        if (mapOptions) tintFader(selected, GameColor::LightGreen);
+        if (mapOptions) tintFader(selected, palette.rightLight);
         if (marks) correct->ShowAsCorrect();
     } else {
-        if (mapOptions) tintFader(selected, GameColor::LightRed);
+        if (mapOptions) tintFader(selected, palette.wrongLight);
         if (marks) {
             selected->ShowAsIncorrect();
             correct->ShowAsCorrect();
@@ -543,10 +551,10 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
         float z = selectedObject->Transform().LocalEulerAngles().z;
         quiz->StartRoutine(Transitions::ShakeLerp(selectedObject, z, z + 7, 10));
         quiz->StartRoutine(
-            Transitions::ImageColorLerp(selectedObject, MultipleChoiceOption::OptionButtonColor, GameColor::LightRed, 5));
-        if (mapOptions) tintFader(correct, GameColor::LightGreen);
+            Transitions::ImageColorLerp(selectedObject, MultipleChoiceOption::OptionButtonColor, palette.wrongLight, 5));
+        if (mapOptions) tintFader(correct, palette.rightLight);
     }
-    quiz->StartRoutine(Transitions::ImageColorLerp(correctObject, MultipleChoiceOption::OptionButtonColor, GameColor::LightGreen, 5));
+    quiz->StartRoutine(Transitions::ImageColorLerp(correctObject, MultipleChoiceOption::OptionButtonColor, palette.rightLight, 5));
     co_await Transitions::ScaleLerp(selectedObject, 0.8f, isCorrect ? 1.2f : 1.f, 7);
     if (isCorrect) {
         co_await Transitions::ScaleLerp(selectedObject, 1.2f, 0.9f, 7);

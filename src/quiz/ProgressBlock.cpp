@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GamePalette.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -25,6 +26,16 @@ void SetUniformScale(engine::Object& object, float scale) { object.Transform().S
 void SetZ(engine::Object& object, float degrees) { object.Transform().SetLocalEulerAngles({0, 0, degrees}); }
 
 }  // namespace
+
+engine::Color ProgressBlock::CurrentLevelColor1() const {
+    const GamePalette& palette = GamePalette::Current();
+    return palette.isStandard ? currentLevelColor1 : palette.currentLevel1;
+}
+
+engine::Color ProgressBlock::CurrentLevelColor2() const {
+    const GamePalette& palette = GamePalette::Current();
+    return palette.isStandard ? currentLevelColor2 : palette.currentLevel2;
+}
 
 ProgressBlock::ProgressBlock(const ProgressBlock& other)
     : Cloneable(other), levelNumberText(other.levelNumberText), image(other.image), backgroundImage(other.backgroundImage),
@@ -84,7 +95,7 @@ void ProgressBlock::UpdateAppearance(int c, int m) {
         if (c == m) {
             if (image) image->SetSprite(borderedStar), image->SetColor(engine::Color::White());
             placeImage({11.5f, 2}, {60, 60});
-            if (backgroundImage) backgroundImage->SetColor(currentLevelColor2);
+            if (backgroundImage) backgroundImage->SetColor(CurrentLevelColor2());
             StartEmphasis(true, false);
         } else if (c < m) {
             if (image) image->SetSprite(star), image->SetColor(quarterFadedBlack);
@@ -100,7 +111,7 @@ void ProgressBlock::UpdateAppearance(int c, int m) {
         return;
     }
     if (n == c) {
-        if (backgroundImage) backgroundImage->SetColor(currentLevelColor2);
+        if (backgroundImage) backgroundImage->SetColor(CurrentLevelColor2());
         showNumber(true);
         if (levelNumberText) levelNumberText->SetColor(engine::Color::White()), levelNumberText->SetMaterialName(BoldOutlineMaterial);
         showImage(false);
@@ -146,8 +157,8 @@ void ProgressBlock::ResetEmphasis(engine::Color colorA) {
 }
 
 engine::Routine ProgressBlock::Emphasis(ProgressBlock* block, bool isStar, bool isComplete) {
-    const engine::Color colors[2] = {isComplete ? engine::Color(1, 0.906f, 0.016f, 1) : block->currentLevelColor1,
-                                     isComplete ? engine::Color(1, 0.93f, 0.194f, 1) : block->currentLevelColor2};
+    const engine::Color colors[2] = {isComplete ? engine::Color(1, 0.906f, 0.016f, 1) : block->CurrentLevelColor1(),
+                                     isComplete ? engine::Color(1, 0.93f, 0.194f, 1) : block->CurrentLevelColor2()};
     const engine::Color textColors[2] = {{1, 1, 1, 0.8f}, engine::Color::White()};
     const float backgroundScales[2] = {0.975f, 1.04f};
     const float elementScales[2] = {0.985f, 1.015f};

@@ -45,6 +45,9 @@ public:
     void UpdateAppearance(int currentLevel, int maxLevel);
     void StartEmphasis(bool isStar, bool isComplete);
     void StopEmphasis() { _isEmphasized = false; }
+    // The current level's colours: the fields in the standard palette, the palette's otherwise.
+    engine::Color CurrentLevelColor1() const;
+    engine::Color CurrentLevelColor2() const;
 
     int LevelNumber() const { return _levelNum; }
     bool IsEmphasized() const { return _isEmphasized; }

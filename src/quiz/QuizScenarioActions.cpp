@@ -1,11 +1,13 @@
 #include "quiz/QuizScenarioActions.h"
 
+#include <set>
 #include <string>
 
 #include "core/Region.h"
 #include "engine/Object.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/SceneInspector.h"
+#include "quiz/ILevel.h"
 #include "quiz/LocationQuiz.h"
 #include "quiz/MultipleChoiceOption.h"
 #include "quiz/MultipleChoiceQuiz.h"
@@ -49,10 +51,45 @@ bool TapOption(ScenarioDriver& driver, const ScenarioStep& step, std::string& fa
     return true;
 }
 
+
+// expect-quiz-regions CODE...: the selected level asks exactly these regions, in any order.
+bool ExpectQuizRegions(ScenarioDriver&, const ScenarioStep& step, std::string& failure) {
+    Quiz* quiz = Quiz::Selected();
+    ILevel* level = quiz ? quiz->SelectedLevel() : nullptr;
+    std::set<std::string> seen;
+    if (level)
+        for (const Region* region : level->SelectableRegions()) seen.insert(region->Code());
+    std::set<std::string> expected(step.args.begin(), step.args.end());
+    if (level && !expected.empty() && seen == expected) return true;
+    std::string listed;
+    for (const std::string& code : seen) listed += (listed.empty() ? "" : " ") + code;
+    failure = "a quiz over " + step.rest + "; seen: " + (level ? (listed.empty() ? "no regions" : listed) : "no level");
+    return false;
+}
+
 }  // namespace
 
 void QuizScenarioActions::Register() {
     ScenarioDriver::RegisterAction("tap-option", TapOption);
+    ScenarioDriver::RegisterAction("expect-quiz-regions", ExpectQuizRegions);
+    // expect-region-color @question ...: the region the current question asks for.
+    ScenarioDriver::ActionHandler regionColor = ScenarioDriver::RegisteredAction("expect-region-color");
+    ScenarioDriver::RegisterAction(
+        "expect-region-color", [regionColor](ScenarioDriver& driver, const ScenarioStep& step, std::string& failure) {
+            if (!regionColor) {
+                failure = "a location map; seen: none";
+                return false;
+            }
+            if (step.args.empty() || step.args[0] != "@question") return regionColor(driver, step, failure);
+            Quiz* quiz = Quiz::Selected();
+            if (!quiz || !quiz->Question() || !quiz->Question()->Region()) {
+                failure = "a question asking for a region; seen: none";
+                return false;
+            }
+            ScenarioStep resolved = step;
+            resolved.args[0] = quiz->Question()->Region()->Code();
+            return regionColor(driver, resolved, failure);
+        });
     ScenarioDriver::ActionHandler tapRegion = ScenarioDriver::RegisteredAction("tap-region");
     ScenarioDriver::RegisterAction(
         "tap-region", [tapRegion](ScenarioDriver& driver, const ScenarioStep& step, std::string& failure) {

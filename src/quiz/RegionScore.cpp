@@ -1,5 +1,6 @@
 #include "quiz/RegionScore.h"
 
+#include "core/GamePalette.h"
 #include "core/GameColor.h"
 #include "core/Region.h"
 #include "core/RegionType.h"
@@ -43,7 +44,7 @@ float RegionScore::FractionCorrect() {
 engine::Color RegionScore::Color() {
     CatchUp();
     if (_mustUpdateColor) {
-        _color = GameColor::ScoreColor(FractionCorrect());
+        _color = GamePalette::Current().Grade(FractionCorrect());
         _mustUpdateColor = false;
     }
     return _color;

@@ -1,13 +1,20 @@
 #include "quiz/RunScenarioActions.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <set>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/SceneInspector.h"
+#include "engine/ui/Graphic.h"
 #include "menus/EndMenu.h"
 #include "menus/MenuController.h"
+#include "core/Region.h"
+#include "quiz/Question.h"
 #include "quiz/Quiz.h"
 
 namespace {
@@ -19,10 +26,13 @@ bool EndMenuIsCurrent() {
 
 bool AnswerAll(engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
     const std::string mode = step.args.empty() ? std::string() : step.args[0];
-    if (mode != "correct" && mode != "wrong-first") {
-        failure = "answer-all correct|wrong-first; seen: answer-all " + step.rest;
+    // wrong-for CODE...: wrongly exactly where the question asks for one of those regions.
+    bool wrongFor = mode == "wrong-for" && step.args.size() > 1;
+    if (mode != "correct" && mode != "wrong-first" && !wrongFor) {
+        failure = "answer-all correct|wrong-first|wrong-for CODE...; seen: answer-all " + step.rest;
         return false;
     }
+    std::set<std::string> wrongCodes(step.args.begin() + 1, step.args.end());
     bool nextIsWrong = mode == "wrong-first";
     int answered = 0;
     const int runFrames = static_cast<int>(RunScenarioActions::RunSeconds / engine::ScenarioDriver::FrameSeconds);
@@ -31,6 +41,10 @@ bool AnswerAll(engine::ScenarioDriver& driver, const engine::ScenarioStep& step,
         if (EndMenuIsCurrent()) return true;
         Quiz* quiz = Quiz::Selected();
         if (quiz && quiz->IsAwaitingAnswer()) {
+            if (wrongFor) {
+                const Region* asked = quiz->Question() ? quiz->Question()->Region() : nullptr;
+                nextIsWrong = asked && wrongCodes.contains(asked->Code());
+            }
             if (!quiz->AnswerCurrentQuestion(!nextIsWrong, failure)) {
                 failure = "question " + std::to_string(answered + 1) + " answered; " + failure;
                 return false;
@@ -61,6 +75,48 @@ bool ExpectHidden(engine::ScenarioDriver&, const engine::ScenarioStep& step, std
     return false;
 }
 
+bool ExpectShown(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    if (engine::SceneInspector::FrontMostNamed(step.rest)) return true;
+    failure = "a visible object named \"" + step.rest + "\"; seen: none";
+    return false;
+}
+
+// expect-color NAME R G B [TOLERANCE]: the colour (0 to 1, alpha aside) of the front-most visible
+// object of that name, its first enabled graphic's; the tolerance is 0.02 unless given.
+bool ExpectColor(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    float values[4] = {0, 0, 0, 0.02f};
+    bool good = step.args.size() == 4 || step.args.size() == 5;
+    for (std::size_t i = 1; good && i < step.args.size(); ++i) {
+        char* end = nullptr;
+        values[i - 1] = std::strtof(step.args[i].c_str(), &end);
+        good = end && *end == 0;
+    }
+    if (!good) {
+        failure = "expect-color NAME R G B [TOLERANCE]; seen: expect-color " + step.rest;
+        return false;
+    }
+    engine::Object* object = engine::SceneInspector::FrontMostNamed(step.args[0]);
+    engine::ui::Graphic* graphic = nullptr;
+    if (object)
+        for (engine::ui::Graphic* candidate : object->GetComponents<engine::ui::Graphic>())
+            if (candidate->Enabled()) {
+                graphic = candidate;
+                break;
+            }
+    if (!graphic) {
+        failure = "a visible object named \"" + step.args[0] + "\" that draws; seen: none";
+        return false;
+    }
+    engine::Color c = graphic->GetColor();
+    float tolerance = values[3];
+    if (std::fabs(c.r - values[0]) <= tolerance && std::fabs(c.g - values[1]) <= tolerance && std::fabs(c.b - values[2]) <= tolerance)
+        return true;
+    char seen[64];
+    std::snprintf(seen, sizeof seen, "%.3f %.3f %.3f", c.r, c.g, c.b);
+    failure = step.args[0] + " coloured " + step.args[1] + " " + step.args[2] + " " + step.args[3] + "; seen: " + seen;
+    return false;
+}
+
 bool ExpectSounds(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
     int expected = -1;
     try {
@@ -83,4 +139,6 @@ void RunScenarioActions::Register() {
     engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll);
     engine::ScenarioDriver::RegisterAction("expect-hidden", ExpectHidden);
     engine::ScenarioDriver::RegisterAction("expect-sounds", ExpectSounds);
+    engine::ScenarioDriver::RegisterAction("expect-shown", ExpectShown);
+    engine::ScenarioDriver::RegisterAction("expect-color", ExpectColor);
 }

@@ -16,6 +16,8 @@
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
+#include "core/GamePalette.h"
+#include "ui/PaletteListener.h"
 
 namespace {
 
@@ -56,7 +58,10 @@ engine::Object* HighScoreTemplate(engine::Object* parent) {
     engine::Object* score = SceneLayout::Anchored("m7_HighScore_Score", item, {0.5f, 0.5f}, {260, 76}, {0, -30});
     view->scoreText = SceneLayout::AddText(score, "", 66, Ink);
     view->scoreText->SetAutoSize(true);
-    view->scoreText->SetSpriteSet({LevelSprites::Check(96, Green)});
+    score->AddComponent<PaletteListener>([](engine::Object& self) {
+        const GamePalette& palette = GamePalette::Current();
+        self.GetComponent<engine::ui::Text>()->SetSpriteSet({LevelSprites::Check(96, palette.isStandard ? Green : palette.right)});
+    });
     view->scoreText->SetAlignment(engine::ui::TextAlignment::Center);
     view->scoreText->SetRaycastTarget(false);
 

@@ -14,6 +14,7 @@
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "ui/PaletteListener.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     engine::Object* scoreText = SceneLayout::Stretched("m4_EndScore_Text", r.endScore);
     r.endScoreText = SceneLayout::AddText(scoreText, "", 210, engine::Color::White());
     r.endScoreText->SetAlignment(engine::ui::TextAlignment::Center);
-    r.endScoreText->SetSpriteSet(ResultSprites::EndScoreSet());
+    scoreText->AddComponent<PaletteListener>(
+        [](engine::Object& self) { self.GetComponent<engine::ui::Text>()->SetSpriteSet(ResultSprites::EndScoreSet()); });
     r.endScoreText->SetRaycastTarget(false);
 
     engine::Object* rateApp = SceneLayout::Anchored("m4_RateApp", contentArea, {0.5f, 0.5f}, {720, 120}, {0, 490});

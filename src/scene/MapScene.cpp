@@ -1,14 +1,27 @@
 #include "scene/MapScene.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GameController.h"
+#include "core/GamePalette.h"
+#include "core/MapCoordinate.h"
 #include "core/Region.h"
 #include "core/RegionsGenerator.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Magnifier.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Raycaster.h"
 #include "maps/ClickMapArea.h"
@@ -19,7 +32,10 @@
 #include "maps/HoldableZoomButton.h"
 #include "maps/MapAreaTouchController.h"
 #include "maps/MapInstances.h"
+#include "maps/MapLoupe.h"
 #include "maps/MapReferences.h"
+#include "maps/MapTouchController.h"
+#include "menus/MasteryMapMenu.h"
 #include "menus/Menu.h"
 #include "menus/MenuController.h"
 #include "menus/QuizMenu.h"
@@ -27,6 +43,8 @@
 #include "menus/SelectRegionsMenu.h"
 #include "scene/GlobeScene.h"
 #include "scene/MenuScreens.h"
+#include "scene/SceneLayout.h"
+#include "scene/SceneSprites.h"
 
 namespace {
 
@@ -101,6 +119,124 @@ bool FindGlobeTapPoint(GlobeController& globe, Region& region, engine::Vector2& 
     return globe.ViewPointOf(GlobeContent::PointOn(-angles.x, angles.y), point);
 }
 
+std::string SelectedCode() {
+    IMapController* location = MapReferences::Instance().locationsMapController;
+    Region* selected = location ? location->SelectedRegion() : nullptr;
+    return selected ? selected->Code() : "none";
+}
+
+// The centre of a region on the flat location map: its dot or touch area where it has one (the
+// tiny regions), else the middle of the land its pictures show.
+bool FlatRegionCentre(FlatMapController& map, Region& region, engine::Vector2& centre) {
+    auto found = map.RegionMaps().find(&region);
+    if (found == map.RegionMaps().end()) return false;
+    const FlatMapRegion& regionMap = *found->second;
+    for (const auto* images : {&regionMap.OverlayImages, &regionMap.ColliderImages})
+        for (engine::ui::Image* image : *images)
+            if (image->IsActiveAndEnabled()) {
+                auto corners = image->Transform().WorldCorners();
+                centre = (corners[0].XY() + corners[2].XY()) * 0.5f;
+                return true;
+            }
+    constexpr int Grid = 40;
+    engine::Vector2 sum;
+    int count = 0;
+    for (engine::ui::Image* image : regionMap.LandImages) {
+        if (!image->IsActiveAndEnabled()) continue;
+        auto corners = image->Transform().WorldCorners();
+        engine::Vector2 min = corners[0].XY(), max = corners[2].XY();
+        for (int i = 0; i < Grid; ++i)
+            for (int j = 0; j < Grid; ++j) {
+                engine::Vector2 p{min.x + (max.x - min.x) * (i + 0.5f) / Grid, min.y + (max.y - min.y) * (j + 0.5f) / Grid};
+                if (!image->HitTest(p)) continue;
+                sum += p;
+                ++count;
+            }
+    }
+    if (count == 0) return false;
+    centre = sum * (1.f / count);
+    return true;
+}
+
+// The point a region action aims at: CODE alone, or CODE DX DY millimetres off its centre. On
+// the globe the region is first turned to the front, unless the map must stay as it shows (a
+// finger is held on it).
+bool RegionPoint(engine::ScenarioDriver& driver, const engine::ScenarioStep& step, bool asShown, engine::Vector2& point,
+                 std::string& failure) {
+    std::string code = step.args.empty() ? "" : step.args[0];
+    bool offset = step.args.size() == 3;
+    if (step.args.size() != 1 && !offset) {
+        failure = step.action + " CODE [DX DY]; seen: " + step.action + " " + step.rest;
+        return false;
+    }
+    engine::Vector2 millimetres;
+    if (offset) {
+        char* end = nullptr;
+        millimetres.x = std::strtof(step.args[1].c_str(), &end);
+        bool good = end && *end == 0;
+        millimetres.y = std::strtof(step.args[2].c_str(), &end);
+        if (!good || !end || *end != 0) {
+            failure = "millimetres DX DY as numbers; seen: " + step.args[1] + " " + step.args[2];
+            return false;
+        }
+    }
+    IMapController* location = MapReferences::Instance().locationsMapController;
+    auto* map = dynamic_cast<FlatMapController*>(location);
+    auto* globe = dynamic_cast<GlobeController*>(location);
+    GameController* game = GameController::Instance;
+    Region* region = game ? game->CodeToRegion(code) : nullptr;
+    if (!region) {
+        failure = "a region of code \"" + code + "\"; seen: none";
+        return false;
+    }
+    if (!location || !location->MapParent() || !location->MapParent()->ActiveInHierarchy()) {
+        failure = "the location map on screen; seen: it is hidden";
+        return false;
+    }
+    if (globe) {
+        // As a player would, wait for a zoom of the globe to end: a touch during one only
+        // cancels it.
+        for (int frame = 0; frame < 90 && globe->IsZoomLerpInProgress(); ++frame) driver.Frames(1);
+        engine::Vector3 angles = region->zoomInParameters.LocalPosition();
+        bool facing = asShown ? globe->ViewPointOf(GlobeContent::PointOn(-angles.x, angles.y), point)
+                              : FindGlobeTapPoint(*globe, *region, point);
+        if (!facing) {
+            failure = "a point of " + code + " facing the player on the location globe; seen: none";
+            return false;
+        }
+    } else if (!map || !(offset || asShown ? FlatRegionCentre(*map, *region, point) : FindTapPoint(*map, *region, point))) {
+        failure = "a visible point of " + code + " on the location map; seen: none";
+        return false;
+    }
+    float worldPerMillimetre = engine::Screen::Dpi() / 25.4f * engine::Input::UnitsPerPixel();
+    point += engine::Vector2{millimetres.x, -millimetres.y} * worldPerMillimetre;
+    return true;
+}
+
+// The loupe of the location map on a canvas of its own above the quizzes, so that nothing of the
+// find-on-map screen covers it; hidden until a finger brings it up.
+MapLoupe* BuildLoupe(engine::Object* mapMask) {
+    engine::Object* root = engine::Object::CreateRect("q_Locations_Loupe_Canvas");
+    root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(MapScene::LoupeCanvasOrder);
+    engine::Object* object = SceneLayout::Anchored("q_Locations_Loupe", root, {0, 0}, {300, 300});
+    auto* lens = object->AddComponent<engine::ui::Magnifier>();
+    lens->background = {0.78f, 0.87f, 0.95f, 1};
+    lens->SetRaycastTarget(false);
+    // The mark at the centre: a dark ring inside a white one, seen on land and on sea alike.
+    for (auto [name, size, color] : {std::tuple{"q_Locations_Loupe_Halo", 0.11f, engine::Color{1, 1, 1, 0.9f}},
+                                     std::tuple{"q_Locations_Loupe_Mark", 0.09f, engine::Color{0.1f, 0.1f, 0.12f, 1}}}) {
+        engine::Object* mark = engine::Object::CreateRect(name, object);
+        mark->Transform().SetAnchors({0.5f - size / 2, 0.5f - size / 2}, {0.5f + size / 2, 0.5f + size / 2});
+        mark->Transform().SetSizeDelta({0, 0});
+        SceneLayout::AddImage(mark, SceneSprites::RoundedFrame(64, 64, 32, 8, 0), color)->SetRaycastTarget(false);
+    }
+    auto* loupe = object->AddComponent<MapLoupe>();
+    loupe->lens = lens;
+    loupe->source = mapMask;
+    object->SetActive(false);
+    return loupe;
+}
+
 }  // namespace
 
 void MapScene::FitMapMask(engine::Object& mapMask, float templateWidth, float templateHeight) {
@@ -112,6 +248,9 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     MapScene built;
     MapReferences::Reset();
     MapReferences& refs = MapReferences::Instance();
+    static bool followsPalette = false;
+    if (!followsPalette) GamePalette::OnChange().Add([] { MapReferences::Instance().ApplyPalette(); });
+    followsPalette = true;
     const MenuController::SceneReferences& menus = screens.references;
 
     engine::Object* quiz = screens.ContentArea("QuizMenu");
@@ -121,9 +260,11 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     auto* maskImage = built.mapMask->AddComponent<engine::ui::Image>();
     maskImage->SetColor({0.78f, 0.87f, 0.95f, 1});
     built.mapMask->AddComponent<engine::ui::Mask>();
+    built.mapMask->AddComponent<ClickMapArea>()->onlyNearRegions = true;
     built.locationsHolder = engine::Object::CreateRect("q_Locations_Map", built.mapMask);
     refs.mapMask = built.mapMask;
     refs.q_Locations_Map = built.locationsHolder;
+    refs.loupe = BuildLoupe(built.mapMask);
 
     GameController* game = GameController::Instance;
     if (game) {
@@ -147,11 +288,14 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     }
     refs.CanClick = [] { return !MenuController::Instance || MenuController::Instance->CanClick(); };
     ::QuizMenu* quizMenu = menus.quizMenu;
-    refs.IsLocationQuizShowing = [quizMenu] {
+    Menu* masteryMenu = menus.masteryMapMenu;
+    refs.IsLocationQuizShowing = [quizMenu, masteryMenu] {
         MenuController* controller = MenuController::Instance;
         GameController* game = GameController::Instance;
-        return controller && game && controller->CurrentMenu() == static_cast<Menu*>(quizMenu) &&
-               game->QuizSettings().IsLocationQuiz();
+        if (!controller || !game) return false;
+        // The mastery map borrows the location map, touches and all.
+        if (masteryMenu && controller->CurrentMenu() == masteryMenu) return true;
+        return controller->CurrentMenu() == static_cast<Menu*>(quizMenu) && game->QuizSettings().IsLocationQuiz();
     };
 
     engine::Object* mask = built.mapMask;
@@ -196,36 +340,119 @@ void MapScene::RegisterTapRegion() {
             return false;
         });
 
+    // tap-region CODE [DX DY], press-region CODE [DX DY]: a tap, or a finger put down and held,
+    // DX and DY millimetres (at the screen's dots per inch; DY down) off the region's centre.
+    // Without an offset a tap lands on a point of the region that resolves to it.
     engine::ScenarioDriver::RegisterAction(
         "tap-region", [](engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
-            std::string code = step.args.empty() ? "" : step.args[0];
-            IMapController* location = MapReferences::Instance().locationsMapController;
-            auto* map = dynamic_cast<FlatMapController*>(location);
-            auto* globe = dynamic_cast<GlobeController*>(location);
-            GameController* game = GameController::Instance;
-            Region* region = game ? game->CodeToRegion(code) : nullptr;
-            if (!region) {
-                failure = "a region of code \"" + code + "\"; seen: none";
-                return false;
-            }
-            if (!location || !location->MapParent() || !location->MapParent()->ActiveInHierarchy()) {
-                failure = "the location map on screen; seen: it is hidden";
-                return false;
-            }
             engine::Vector2 point;
-            if (globe) {
-                // As a player would, wait for a zoom of the globe to end: a touch during one only
-                // cancels it.
-                for (int frame = 0; frame < 90 && globe->IsZoomLerpInProgress(); ++frame) driver.Frames(1);
-                if (!FindGlobeTapPoint(*globe, *region, point)) {
-                    failure = "a point of " + code + " facing the player on the location globe; seen: none";
-                    return false;
-                }
-            } else if (!map || !FindTapPoint(*map, *region, point)) {
-                failure = "a visible point of " + code + " on the location map; seen: none";
-                return false;
-            }
+            if (!RegionPoint(driver, step, false, point, failure)) return false;
+            // A player's next tap comes after the map takes taps again.
+            auto* touch = dynamic_cast<MapTouchController*>(MapReferences::Instance().mapTouchController);
+            for (int frame = 0; frame < 30 && touch && touch->isReclickDelayed; ++frame) driver.Frames(1);
             driver.TapAt(point);
             return true;
         });
+    engine::ScenarioDriver::RegisterAction(
+        "press-region", [](engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
+            engine::Vector2 point;
+            if (!RegionPoint(driver, step, false, point, failure)) return false;
+            driver.Press(point);
+            return true;
+        });
+    // slide-region CODE [DX DY] SECONDS: the finger held by press slides until what it points at
+    // is that point of the region as the map shows it now: the loupe's centre while the loupe
+    // shows (its focus follows the finger at a third of its pace), else the finger itself.
+    engine::ScenarioDriver::RegisterAction(
+        "slide-region", [](engine::ScenarioDriver& driver, const engine::ScenarioStep& step, std::string& failure) {
+            float seconds = 0;
+            if (step.args.size() != 2 && step.args.size() != 4) {
+                failure = "slide-region CODE [DX DY] SECONDS; seen: slide-region " + step.rest;
+                return false;
+            }
+            if (!driver.IsPressed()) {
+                failure = "a finger held down by press-region; seen: none";
+                return false;
+            }
+            engine::ScenarioStep target = step;
+            seconds = std::strtof(target.args.back().c_str(), nullptr);
+            target.args.pop_back();
+            engine::Vector2 point;
+            if (!RegionPoint(driver, target, true, point, failure)) return false;
+            engine::Vector2 finger = point;
+            auto* touch = dynamic_cast<MapTouchController*>(MapReferences::Instance().mapTouchController);
+            if (touch && touch->IsLoupeShowing()) {
+                engine::Vector2 focus = touch->LoupeFocus() * engine::Input::UnitsPerPixel();
+                finger = driver.PressedPoint() + (point - focus) * MapLoupe::Magnification;
+            }
+            driver.SlideTo(finger, seconds);
+            return true;
+        });
+    // expect-selected CODE|none: the region the location map has selected.
+    engine::ScenarioDriver::RegisterAction(
+        "expect-selected", [](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            std::string seen = SelectedCode();
+            std::string expected = step.args.size() == 1 ? step.args[0] : "";
+            if (!expected.empty() && seen == expected) return true;
+            failure = "the location map's selected region " + (expected.empty() ? "CODE|none" : expected) + "; seen: " + seen;
+            return false;
+        });
+    // expect-loupe yes|no: whether the loupe shows over the location map.
+    engine::ScenarioDriver::RegisterAction(
+        "expect-loupe", [](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            MapLoupe* loupe = MapReferences::Instance().loupe;
+            bool shown = loupe && loupe->GetObject().ActiveInHierarchy();
+            if (step.args.size() == 1 && (step.args[0] == "yes" || step.args[0] == "no") && shown == (step.args[0] == "yes"))
+                return true;
+            failure = "expect-loupe " + (step.args.size() == 1 ? step.args[0] : std::string("yes|no")) + "; seen: " + (shown ? "yes" : "no");
+            return false;
+        });
+    // expect-region-color CODE|@selected R G B [TOLERANCE]: the land colour the location map gives
+    // the region (0 to 1, alpha aside; tolerance 0.02 unless given).
+    engine::ScenarioDriver::RegisterAction(
+        "expect-region-color", [](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            float values[4] = {0, 0, 0, 0.02f};
+            bool good = step.args.size() == 4 || step.args.size() == 5;
+            for (std::size_t i = 1; good && i < step.args.size(); ++i) {
+                char* end = nullptr;
+                values[i - 1] = std::strtof(step.args[i].c_str(), &end);
+                good = end && *end == 0;
+            }
+            if (!good) {
+                failure = "expect-region-color CODE R G B [TOLERANCE]; seen: expect-region-color " + step.rest;
+                return false;
+            }
+            IMapController* location = MapReferences::Instance().locationsMapController;
+            GameController* game = GameController::Instance;
+            Region* region = step.args[0] == "@selected" ? (location ? location->SelectedRegion() : nullptr)
+                                                         : (game ? game->CodeToRegion(step.args[0]) : nullptr);
+            engine::Color color;
+            bool found = false;
+            if (auto* map = dynamic_cast<FlatMapController*>(location); map && region) {
+                auto it = map->RegionMaps().find(region);
+                if (it != map->RegionMaps().end() && !it->second->LandImages.empty()) {
+                    color = it->second->LandImages.front()->GetColor();
+                    found = true;
+                }
+            } else if (auto* globe = dynamic_cast<GlobeController*>(location); globe && region && !region->MapCoordinates.empty()) {
+                int k = region->MapCoordinates.front()->index;
+                if (k >= 0 && k < static_cast<int>(globe->LandRegionColors.size())) {
+                    color = globe->LandRegionColors[static_cast<std::size_t>(k)];
+                    found = true;
+                }
+            }
+            if (!found) {
+                failure = "a region \"" + step.args[0] + "\" on the location map; seen: none";
+                return false;
+            }
+            float tolerance = values[3];
+            if (std::fabs(color.r - values[0]) <= tolerance && std::fabs(color.g - values[1]) <= tolerance &&
+                std::fabs(color.b - values[2]) <= tolerance)
+                return true;
+            char seen[64];
+            std::snprintf(seen, sizeof seen, "%.3f %.3f %.3f", color.r, color.g, color.b);
+            failure = region->Code() + " coloured " + step.args[1] + " " + step.args[2] + " " + step.args[3] + "; seen: " + seen;
+            return false;
+        });
+    engine::ScenarioDriver::RegisterDumpField("selectedRegion", [] { return nlohmann::json(SelectedCode()); });
 }

@@ -7,6 +7,7 @@
 #include "menus/AdPersonalizationMenu.h"
 #include "menus/AttributionMenu.h"
 #include "menus/EndMenu.h"
+#include "menus/MasteryMapMenu.h"
 #include "menus/QuizMenu.h"
 #include "menus/SelectCustomTopicMenu.h"
 #include "menus/SelectDifficultyMenu.h"
@@ -67,6 +68,7 @@ MenuScreens MenuScreens::Build() {
     // The consent menu decides about its back button itself.
     r.adPersonalizationMenu = AddMenu<AdPersonalizationMenu>(s, "AdPersonalizationMenu", {false, false});
     r.attributionMenu = AddMenu<AttributionMenu>(s, "AttributionMenu", {true, false});
+    r.masteryMapMenu = AddMenu<MasteryMapMenu>(s, "MasteryMapMenu", {true, false});
 
     // Objects the loader and the game controller switch on and off while loading.
     RegionsGenerator* loader = RegionsGenerator::Instance;

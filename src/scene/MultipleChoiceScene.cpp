@@ -26,6 +26,8 @@
 #include "scene/SafeAreaFitter.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/ResultSprites.h"
+#include "ui/PaletteListener.h"
 
 namespace {
 
@@ -163,6 +165,10 @@ MultipleChoiceOption* BuildOption(int index, Object* parent, std::vector<engine:
 
     Object* mark = Rect(name + "_Correct", option, {575, 575});
     r.correctImage = Picture(mark);
+    // The corner opposite the magnifier; one name for all six, as a script cannot know which option was right.
+    Object* badge = Rect("q_MC_Option_Badge", option, {110, 110}, {-160, 150});
+    r.badgeImage = Picture(badge);
+    badge->SetActive(false);
 
     if (index < 4) {
         Object* magnify = Rect(name + "_Magnify", option, {110, 110}, {195, 180});
@@ -291,6 +297,12 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
         game->correctWhiteImageFaded = CorrectMark(256);
         game->incorrectWhiteImageFaded = IncorrectMark(256);
         game->questionMarkSprite = QuestionMark(128);
+        scene.root->AddComponent<PaletteListener>([](Object&) {
+            if (GameController* game = GameController::Instance) {
+                game->correctBadge = ResultSprites::Badge(128, true);
+                game->incorrectBadge = ResultSprites::Badge(128, false);
+            }
+        });
         game->SetQuizzes(game->LocationQuiz(), scene.quiz);
     }
     maps.CurrentQuestionTopic = [] {

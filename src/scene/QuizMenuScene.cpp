@@ -5,13 +5,15 @@
 #include "menus/QuizMenu.h"
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
+#include "ui/PaletteListener.h"
 
 QuizMenuScene QuizMenuScene::Build(QuizMenu& menu, engine::Object* contentArea) {
     QuizMenuScene scene;
     engine::Object* score = SceneLayout::Anchored("QuizMenu_Score", contentArea, {0.5f, 1}, {560, 120}, {0, -BandCentreFromTop});
     scene.scoreText = SceneLayout::AddText(score, "", 80, engine::Color::White());
     scene.scoreText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
-    scene.scoreText->SetSpriteSet(ResultSprites::QuizScoreSet());
+    score->AddComponent<PaletteListener>(
+        [](engine::Object& self) { self.GetComponent<engine::ui::Text>()->SetSpriteSet(ResultSprites::QuizScoreSet()); });
     scene.scoreText->SetRaycastTarget(false);
 
     // The holder keeps the timer's place; the text moves inside it once the minutes need three digits.

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/GamePalette.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 
@@ -60,22 +61,56 @@ constexpr engine::Color Gold{1, 0.83f, 0.1f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
 constexpr engine::Color Rim{0.1f, 0.1f, 0.1f, 1};
 
+// The marks keep their own green and red in the standard palette.
+engine::Color TickColor(const GamePalette& p = GamePalette::Current()) { return p.isStandard ? Green : p.right; }
+engine::Color CrossColor(const GamePalette& p = GamePalette::Current()) { return p.isStandard ? Red : p.wrong; }
+
+float TickShape(float x, float y, float s) {
+    return std::min(Segment(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.74f), Segment(x, y, s * 0.42f, s * 0.74f, s * 0.8f, s * 0.28f));
+}
+float CrossShape(float x, float y, float s) {
+    return std::min(Segment(x, y, s * 0.26f, s * 0.26f, s * 0.74f, s * 0.74f), Segment(x, y, s * 0.74f, s * 0.26f, s * 0.26f, s * 0.74f));
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ResultSprites::Tick(int size) {
     float s = static_cast<float>(size), stroke = s * 0.09f, rim = s * 0.04f;
-    return Paint(size, size, "result_tick", Green, [s, stroke](float x, float y) {
-        return std::min(Segment(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.74f),
-                        Segment(x, y, s * 0.42f, s * 0.74f, s * 0.8f, s * 0.28f)) - stroke;
-    }, rim, Rim);
+    return Paint(size, size, "result_tick", TickColor(), [s, stroke](float x, float y) { return TickShape(x, y, s) - stroke; },
+                 rim, Rim);
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Cross(int size) {
     float s = static_cast<float>(size), stroke = s * 0.09f, rim = s * 0.04f;
-    return Paint(size, size, "result_cross", Red, [s, stroke](float x, float y) {
-        return std::min(Segment(x, y, s * 0.26f, s * 0.26f, s * 0.74f, s * 0.74f),
-                        Segment(x, y, s * 0.74f, s * 0.26f, s * 0.26f, s * 0.74f)) - stroke;
-    }, rim, Rim);
+    return Paint(size, size, "result_cross", CrossColor(), [s, stroke](float x, float y) { return CrossShape(x, y, s) - stroke; },
+                 rim, Rim);
+}
+
+std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect) {
+    return Badge(size, isCorrect, GamePalette::Current());
+}
+
+std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect, const GamePalette& palette) {
+    float s = static_cast<float>(size), c = s / 2, rim = s * 0.05f, stroke = s * 0.075f;
+    engine::Color fill = isCorrect ? TickColor(palette) : CrossColor(palette);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float disc = std::hypot(px - c, py - c) - (c - 1);
+            // The mark a little smaller than the disc, centred in it.
+            float mx = c + (px - c) / 0.8f, my = c + (py - c) / 0.8f;
+            float mark = (isCorrect ? TickShape(mx, my, s) : CrossShape(mx, my, s)) * 0.8f - stroke;
+            float outer = Coverage(disc), inner = Coverage(disc + rim), white = Coverage(mark);
+            engine::Color base = engine::Color::Lerp(Rim, fill, inner);
+            engine::Color color = engine::Color::Lerp(base, {1, 1, 1, 1}, white);
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = static_cast<std::uint8_t>(std::lround(color.r * 255));
+            p[1] = static_cast<std::uint8_t>(std::lround(color.g * 255));
+            p[2] = static_cast<std::uint8_t>(std::lround(color.b * 255));
+            p[3] = static_cast<std::uint8_t>(std::lround(outer * 255));
+        }
+    return engine::Sprite::FromPixels(size, size, std::move(rgba), isCorrect ? "result_badge_tick" : "result_badge_cross");
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::LevelUp(int size) {

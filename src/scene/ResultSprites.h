@@ -1,6 +1,7 @@
 // The pictures of the quiz and end screens that no edition ships: the right and wrong marks of
 // the score lines, the level-up arrow, the high-score star, the next-level chevron, the soft
-// gradients behind a result and the spark of the fireworks. Drawn once with smooth edges.
+// gradients behind a result and the spark of the fireworks. Drawn with smooth edges; the marks
+// take the current palette's colours, so they are drawn again when it changes.
 #pragma once
 
 #include <memory>
@@ -9,11 +10,15 @@
 namespace engine {
 class Sprite;
 }
+struct GamePalette;
 
 class ResultSprites {
 public:
     static std::shared_ptr<engine::Sprite> Tick(int size);
     static std::shared_ptr<engine::Sprite> Cross(int size);
+    // A disc of the right (or wrong) colour with a white tick (or cross): an answer's badge.
+    static std::shared_ptr<engine::Sprite> Badge(int size, bool isCorrect);
+    static std::shared_ptr<engine::Sprite> Badge(int size, bool isCorrect, const GamePalette& palette);
     static std::shared_ptr<engine::Sprite> LevelUp(int size);
     static std::shared_ptr<engine::Sprite> Star(int size);
     static std::shared_ptr<engine::Sprite> Chevron(int size);

@@ -4,6 +4,7 @@
 #include "core/CoreServices.h"
 #include "core/Edition.h"
 #include "core/GameController.h"
+#include "core/GamePalette.h"
 #include "core/Language.h"
 #include "core/RegionsGenerator.h"
 #include "core/TapKeyAction.h"
@@ -28,6 +29,7 @@
 #include "scene/LanguageMenuScene.h"
 #include "scene/LocationQuizScene.h"
 #include "scene/MapScene.h"
+#include "scene/MasteryMapScene.h"
 #include "scene/MultipleChoiceScene.h"
 #include "scene/MenuScreens.h"
 #include "scene/SettingsMenuScene.h"
@@ -89,6 +91,8 @@ void StartPlayOption(const std::string& play) {
 }  // namespace
 
 BuiltScene BuildScene(const SceneSettings& settings) {
+    // Everything is built in the player's colours.
+    GamePalette::SetCurrent(GamePalette::Load());
     BuiltScene built;
     built.eventSystem = engine::Object::Create("EventSystem");
     built.eventSystem->AddComponent<engine::ui::EventSystem>();
@@ -112,6 +116,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
     RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
     DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
+    MasteryMapScene::Build(*menus.masteryMapMenu, screens.ContentArea("MasteryMapMenu"), screens.ContentArea("SelectRegionsMenu"),
+                           screens.ContentArea("SelectCustomTopicMenu"), menus);
 
     FrameScene frame = FrameScene::Build(IsTestBuild);
     built.backButton = frame.backButton;

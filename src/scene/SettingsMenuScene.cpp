@@ -4,6 +4,7 @@
 
 #include "core/GameColor.h"
 #include "core/GameController.h"
+#include "core/GamePalette.h"
 #include "core/GameTranslations.h"
 #include "core/Language.h"
 #include "core/RegionsGenerator.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "menus/SettingsMenu.h"
 #include "scene/LanguageMenuScene.h"
+#include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 
@@ -76,9 +78,11 @@ protected:
     void Awake() override {
         _translations = &GameTranslations::Get();
         _listener = _translations->OnChangeLanguage.Add([this] { Update(); });
+        _paletteListener = GamePalette::OnChange().Add([this] { Update(); });
     }
     void OnDestroy() override {
         if (_translations) _translations->OnChangeLanguage.Remove(_listener);
+        if (_translations) GamePalette::OnChange().Remove(_paletteListener);
         _translations = nullptr;
     }
 
@@ -88,13 +92,14 @@ private:
         GameController* game = GameController::Instance;
         std::string language = game && game->Language() ? game->Language()->Name() : "English";
         _text->SetText(LanguageMenuScene::OwnWords(_on ? "switchedOn" : "switchedOff", language));
-        _text->SetColor(_on ? GameColor::Green : GameColor::Red);
+        _text->SetColor(_on ? GamePalette::Current().right : GamePalette::Current().wrong);
     }
 
     engine::ui::Text* _text;
     bool _known = false, _on = false;
     GameTranslations* _translations = nullptr;
     engine::Event<>::Id _listener = 0;
+    engine::Event<>::Id _paletteListener = 0;
 };
 
 void AddAnalyticsState(engine::ui::Button& button) {
@@ -187,6 +192,29 @@ engine::ui::Button* LanguageButton(const std::string& name, engine::Object* pare
     return button;
 }
 
+// One palette of the colours row: a frame like a switch half, the palette's own tick and cross,
+// and its name below them.
+engine::ui::Button* ColorChoice(const std::string& name, engine::Object* parent, float x, float width, PaletteKind kind,
+                                const std::string& key) {
+    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {width, 230}, {x, 0});
+    engine::ui::Image* card = SceneLayout::AddImage(object, SceneSprites::RoundedFrame(128, 128, 40, 9, 0.25f), CardColor);
+    card->SetType(engine::ui::ImageType::Sliced);
+    card->SetSliceBorder({44, 44, 44, 44});
+    auto* button = object->AddComponent<engine::ui::Button>();
+    button->SetTargetGraphic(card);
+    const GamePalette& palette = GamePalette::Of(kind);
+    for (bool right : {true, false}) {
+        engine::Object* swatch = SceneLayout::Anchored(name + (right ? "_Right" : "_Wrong"), object, {0.5f, 0.5f}, {86, 86},
+                                                       {right ? -48.f : 48.f, 40});
+        SceneLayout::AddImage(swatch, ResultSprites::Badge(96, right, palette), engine::Color::White())->SetRaycastTarget(false);
+    }
+    engine::Object* label = SceneLayout::Anchored(name + "_Text", object, {0.5f, 0.5f}, {width - 30, 70}, {0, -58});
+    TranslatedText* text = LanguageMenuScene::AddLabel(label, key, 40, engine::Color::White());
+    text->SetAutoSize(true);
+    text->SetFontSizeRange(24, 40);
+    return button;
+}
+
 engine::Object* SwitchRow(const std::string& name, engine::Object* parent, float y) {
     return SceneLayout::Anchored(name, parent, {0.5f, 1}, {SettingsMenuScene::RowWidth, 200}, {0, y});
 }
@@ -215,14 +243,25 @@ SettingsMenuScene SettingsMenuScene::Build(SettingsMenu& menu, engine::Object* c
     engine::ui::Button* hapticOn = SwitchHalf("m6_HapticOn_Button", scene.hapticsObject, -halfOffset, SceneSprites::Speaker(160, true));
     engine::ui::Button* hapticOff = SwitchHalf("m6_HapticOff_Button", scene.hapticsObject, halfOffset, SceneSprites::Speaker(160, false));
 
-    scene.privacyTitle = &SectionTitle("m6_Privacy_Title", contentArea, "privacy", -1200)->GetObject();
-    scene.adPersonalizationButton = WideButton("m6_AdPersonalization_Button", contentArea, "adPersonalization", -1330);
-    scene.analyticsButton = WideButton("m6_Analytics_Button", contentArea, "analytics", -1530);
+    SectionTitle("m6_Colours_Title", contentArea, "colours", -1200);
+    engine::Object* colorRow = SceneLayout::Anchored("m6_Colours", contentArea, {0.5f, 1}, {RowWidth, 230}, {0, -1345});
+    float colorWidth = (RowWidth - 2 * 24) / 3;
+    const std::pair<PaletteKind, const char*> palettes[] = {
+        {PaletteKind::Standard, "coloursStandard"}, {PaletteKind::RedGreenSafe, "coloursRedGreenSafe"}, {PaletteKind::HighContrast, "coloursHighContrast"}};
+    for (int i = 0; i < 3; ++i)
+        scene.colorButtons[static_cast<std::size_t>(i)] =
+            ColorChoice("m6_Colours_" + std::to_string(i) + "_Button", colorRow, (i - 1) * (colorWidth + 24), colorWidth,
+                        palettes[i].first, palettes[i].second);
+
+    scene.privacyTitle = &SectionTitle("m6_Privacy_Title", contentArea, "privacy", -1560)->GetObject();
+    scene.adPersonalizationButton = WideButton("m6_AdPersonalization_Button", contentArea, "adPersonalization", -1690);
+    scene.analyticsButton = WideButton("m6_Analytics_Button", contentArea, "analytics", -1890);
     AddAnalyticsState(*scene.analyticsButton);
     // The ad-choices menu decides itself whether its entry shows.
     scene.adPersonalizationButton->GetObject().SetActive(false);
 
     menu.SetSceneReferences({scene.languageButton, scene.soundOnButton, scene.soundOffButton, hapticOn, hapticOff,
-                             scene.analyticsButton, scene.adPersonalizationButton, scene.hapticsObject, scene.privacyTitle});
+                             scene.analyticsButton, scene.adPersonalizationButton, scene.hapticsObject, scene.privacyTitle,
+                             scene.colorButtons});
     return scene;
 }

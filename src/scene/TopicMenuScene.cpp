@@ -30,6 +30,8 @@
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
+#include "core/GamePalette.h"
+#include "ui/PaletteListener.h"
 
 using engine::Color;
 using engine::Object;
@@ -376,6 +378,8 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     SceneLayout::AddImage(info, SceneSprites::Disc(260), Color{0, 0, 0, 0.15f})->SetRaycastTarget(false);
     Object* green = SceneLayout::Stretched("m2_Progress_Circle_Green", info);
     c.progressCircleGreen = SceneLayout::AddImage(green, SceneSprites::Disc(260), GameColor::Green);
+    green->AddComponent<PaletteListener>(
+        [](Object& self) { self.GetComponent<ui::Image>()->SetColor(GamePalette::Current().right); });
     c.progressCircleGreen->SetType(ui::ImageType::Filled);
     c.progressCircleGreen->SetFillAmount(0);
     c.progressCircleGreen->SetRaycastTarget(false);
@@ -395,7 +399,9 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     AddTranslatedText(bestTitle, "^highScore", 44, GameColor::SubtitleColor);
     Object* bestText = SceneLayout::Anchored("m2_highScoreText", best, {0.5f, 0.5f}, {300, 80}, {0, -5});
     c.highScoreText = SceneLayout::AddText(bestText, "", 64, SceneWidgets::Ink);
-    c.highScoreText->SetSpriteSet({LevelSprites::Check(64, GameColor::Green)});
+    bestText->AddComponent<PaletteListener>([](Object& self) {
+        self.GetComponent<ui::Text>()->SetSpriteSet({LevelSprites::Check(64, GamePalette::Current().right)});
+    });
     c.highScoreText->SetRaycastTarget(false);
     Object* bestTime = SceneLayout::Anchored("m2_highScoreTimeText", best, {0.5f, 0}, {300, 56}, {0, 42});
     c.highScoreTimeText = SceneLayout::AddText(bestTime, "", 44, GameColor::SubtitleColor);

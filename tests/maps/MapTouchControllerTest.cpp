@@ -1,15 +1,46 @@
-// Fingers on the rich fixture's location map: taps select, drags pan inside the pan limit,
-// zooms cancel on touch, and the held zoom buttons step the scale.
+// Fingers on the rich fixture's location map: taps select, near misses in gaps, the loupe for a
+// finger held among several regions, drags pan inside the pan limit, zooms cancel on touch, and
+// the held zoom buttons step the scale.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Magnifier.h"
 #include "engine/ui/Raycaster.h"
+#include "maps/ClickMapArea.h"
 #include "maps/HoldableZoomButton.h"
+#include "maps/MapLoupe.h"
 #include "maps/MapTouchController.h"
 #include "MapWorld.h"
 
 namespace {
 
 class MapTouchTest : public MapWorld {};
+
+// The fixture map at 60 dots per inch, where a finger's reach of 7 mm is 10 map units, with the
+// frame's near-miss area and the loupe as the scene has them.
+class NearMissTest : public MapWorld {
+protected:
+    NearMissTest() {
+        engine::Screen::Set(1125, 2436, ReachDpi, {0, 0, 1125, 2436});
+        mapMask->AddComponent<ClickMapArea>()->onlyNearRegions = true;
+        engine::Object* object = engine::Object::CreateRect("Loupe", canvas);
+        auto* lens = object->AddComponent<engine::ui::Magnifier>();
+        loupe = object->AddComponent<MapLoupe>();
+        loupe->lens = lens;
+        loupe->source = mapMask;
+        object->SetActive(false);
+        MapReferences::Instance().loupe = loupe;
+        Frame();
+    }
+    static constexpr float ReachDpi = 10 * LocationScale / 7 * 25.4f;
+
+    // A finger put down at a map point and held still for some seconds, not lifted.
+    void Hold(engine::Vector2 mapPoint, float seconds) {
+        engine::Input::InjectTouchDown(1, OnScreen(mapPoint));
+        Frame(1 + static_cast<int>(seconds / FrameSeconds));
+    }
+
+    MapLoupe* loupe = nullptr;
+};
 
 TEST_F(MapTouchTest, ALiftUnderThirtyPixelsFromWhereTheFingerWentDownIsATap) {
     struct Case {
@@ -150,6 +181,106 @@ TEST_F(MapTouchTest, AFingerThatWentDownOffTheMapIsIgnoredUntilItLifts) {
     Frame();
     EXPECT_EQ(SelectedCode(), "none");
     EXPECT_EQ(map->Transform().LocalPosition(), engine::Vector3{});
+}
+
+TEST_F(NearMissTest, ATapInAGapSelectsTheOneRegionInReachAndNothingWhereThereAreMore) {
+    // Map units; WA spans x -90..-30, OR and NV are 5 units apart at x -30 and -25, UT's touch
+    // area ends at x 70, and NV is not selectable in the last two cases.
+    struct Case {
+        engine::Vector2 point;
+        bool nvSelectable;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {{-27.5f, 40}, true, "WA"},    // gap: WA 2.5 away, NV farther than the reach
+        {{72, 5}, true, "UT"},         // gap beside the touch area
+        {{-27.5f, 0}, true, "none"},   // gap between OR and NV: two in reach
+        {{75, -10}, true, "none"},     // gap with nothing in reach
+        {{-24, 10}, true, "NV"},       // on NV with OR 6 away: the tap selects what it lands on
+        {{-24, 10}, false, "none"},    // on NV that cannot be chosen: a tap on a region is its own
+        {{-27.5f, 0}, false, "OR"},    // the gap again: OR is the one selectable in reach
+    };
+    for (const Case& c : cases) {
+        RegionOf("NV")->IsSelectable = c.nvSelectable;
+        map->SetSelectedRegion(nullptr);
+        Frame(10);
+        Tap(OnScreen(c.point));
+        EXPECT_EQ(SelectedCode(), c.selected) << c.point.x << ", " << c.point.y;
+        EXPECT_FALSE(loupe->IsShowing());
+    }
+}
+
+TEST_F(NearMissTest, AFingerOnTheSeaOutOfReachOfEveryRegionIsNotTheMaps) {
+    map->ZoomInstant(ZoomParameters({0, 0, 0}, 2, true));
+    Frame();
+    engine::Vector3 before = map->Transform().LocalPosition();
+    engine::Vector2 from = map->Transform().TransformPoint({75, -10, 0}).XY();  // nothing within 10 units at scale 2
+    engine::Input::InjectTouchDown(1, from);
+    Frame();
+    engine::Input::InjectTouchMove(1, from + engine::Vector2{60, 0});
+    Frame();
+    engine::Input::InjectTouchUp(1, from + engine::Vector2{60, 0});
+    Frame();
+    EXPECT_EQ(map->Transform().LocalPosition(), before) << "the open sea does not pan the map";
+}
+
+TEST_F(NearMissTest, AFingerHeldAmongRegionsBringsUpTheLoupeAndLiftingSelectsUnderItsCentre) {
+    // Held still between OR and NV: no lens before the delay, a lens after it
+    Hold({-27.5f, 0}, MapTouchController::LoupeDelay - 0.1f);
+    EXPECT_FALSE(loupe->IsShowing());
+    Frame(4);
+    ASSERT_TRUE(loupe->IsShowing());
+    EXPECT_NEAR(loupe->Focus().x, OnScreen({-27.5f, 0}).x, 0.01f);
+    EXPECT_GT(loupe->GetObject().Transform().Position().y, OnScreen({-27.5f, 0}).y) << "the lens is above the finger";
+    // Sliding 15 units left moves the centre 5 onto OR, without panning the map
+    engine::Input::InjectTouchMove(1, OnScreen({-42.5f, 0}));
+    Frame();
+    EXPECT_NEAR(loupe->Focus().x, OnScreen({-32.5f, 0}).x, 0.01f);
+    EXPECT_EQ(map->Transform().LocalPosition(), engine::Vector3{});
+    engine::Input::InjectTouchUp(1, OnScreen({-42.5f, 0}));
+    Frame();
+    EXPECT_FALSE(loupe->IsShowing());
+    EXPECT_EQ(SelectedCode(), "OR");
+}
+
+TEST_F(NearMissTest, TheLoupeCancelsOffTheMapAndGivesWayToASecondFingerAndAQuickPan) {
+    struct Case {
+        const char* what;
+        engine::Vector2 liftAt;  // screen, from the map's centre
+        bool secondFinger;
+    };
+    for (const Case& c : {Case{"lifted off the map", {0, 400}, false}, Case{"a second finger", {0, 0}, true}}) {
+        map->SetSelectedRegion(nullptr);
+        Frame(10);
+        Hold({-27.5f, 0}, 0.4f);
+        ASSERT_TRUE(loupe->IsShowing()) << c.what;
+        if (c.secondFinger) {
+            engine::Input::InjectTouchDown(2, OnScreen({-60, 40}));
+            Frame();
+            EXPECT_FALSE(loupe->IsShowing()) << c.what;
+            engine::Input::InjectTouchUp(2, OnScreen({-60, 40}));
+        }
+        engine::Input::InjectTouchMove(1, OnScreen({-27.5f, 0}) + c.liftAt);
+        Frame();
+        engine::Input::InjectTouchUp(1, OnScreen({-27.5f, 0}) + c.liftAt);
+        Frame();
+        EXPECT_FALSE(loupe->IsShowing()) << c.what;
+        EXPECT_EQ(SelectedCode(), "none") << c.what;
+    }
+    // A finger that sets off at once is a pan: no lens however long it then stays
+    map->ZoomInstant(ZoomParameters({0, 0, 0}, 2, true));
+    Frame(10);
+    engine::Vector2 from = map->Transform().TransformPoint({-27.5f, 0, 0}).XY();
+    engine::Input::InjectTouchDown(1, from);
+    Frame();
+    engine::Input::InjectTouchMove(1, from + engine::Vector2{40, 0});
+    Frame();
+    engine::Input::InjectTouchMove(1, from + engine::Vector2{80, 0});
+    Frame(15);
+    EXPECT_FALSE(loupe->IsShowing());
+    engine::Input::InjectTouchUp(1, from + engine::Vector2{80, 0});
+    Frame();
+    EXPECT_GT(map->Transform().LocalPosition().x, 0);
 }
 
 TEST_F(MapTouchTest, NothingHappensWhileTheClickLockIsTaken) {

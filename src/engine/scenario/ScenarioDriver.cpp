@@ -22,6 +22,11 @@ std::map<std::string, ScenarioDriver::ActionHandler>& Registry() {
     return actions;
 }
 
+std::map<std::string, std::function<nlohmann::json()>>& DumpFields() {
+    static std::map<std::string, std::function<nlohmann::json()>> fields;
+    return fields;
+}
+
 std::function<std::string()>& MenuProvider() {
     static std::function<std::string()> provider;
     return provider;
@@ -40,6 +45,9 @@ const std::map<std::string, Shape>& BuiltIns() {
         {"tap-at", {2, 2, "tap-at X Y"}},
         {"drag", {5, 5, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"pinch", {4, 4, "pinch X Y FACTOR SECONDS"}},
+        {"press", {2, 2, "press X Y"}},
+        {"slide", {3, 3, "slide X Y SECONDS"}},
+        {"release", {0, 0, "release"}},
         {"key", {1, 1, "key escape"}},
         {"set-pref", {3, -1, "set-pref KEY int|float|string VALUE"}},
         {"wait", {1, 1, "wait SECONDS"}},
@@ -109,6 +117,10 @@ int FramesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(s
 
 }  // namespace
 
+void ScenarioDriver::RegisterDumpField(const std::string& name, std::function<nlohmann::json()> value) {
+    DumpFields()[name] = std::move(value);
+}
+
 void ScenarioDriver::RegisterAction(const std::string& name, ActionHandler handler) { Registry()[name] = std::move(handler); }
 void ScenarioDriver::UnregisterAction(const std::string& name) { Registry().erase(name); }
 bool ScenarioDriver::IsKnownAction(const std::string& name) { return BuiltIns().contains(name) || Registry().contains(name); }
@@ -145,6 +157,8 @@ std::string ScenarioDriver::CheckArguments(const ScenarioStep& step) {
     if (step.action == "tap-at") return numbers(0, 2);
     if (step.action == "drag") return numbers(0, 5);
     if (step.action == "pinch") return numbers(0, 4);
+    if (step.action == "press") return numbers(0, 2);
+    if (step.action == "slide") return numbers(0, 3);
     if (step.action == "wait") return numbers(0, 1);
     if (step.action == "until-menu") return numbers(1, 2);
     if (step.action == "key") {
@@ -245,6 +259,32 @@ void ScenarioDriver::Pinch(Vector2 centre, float factor, float seconds) {
     Frames(1);
 }
 
+void ScenarioDriver::Press(Vector2 worldPoint) {
+    Release();
+    _pressedFinger = Input::FreeFingerId(1);
+    _pressedPoint = worldPoint;
+    Input::InjectTouchDown(_pressedFinger, worldPoint);
+    Frames(1);
+}
+
+void ScenarioDriver::SlideTo(Vector2 worldPoint, float seconds) {
+    if (_pressedFinger < 0) return;
+    Vector2 from = _pressedPoint;
+    int steps = std::max(1, FramesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+        _pressedPoint = Vector2::Lerp(from, worldPoint, static_cast<float>(i) / steps);
+        Input::InjectTouchMove(_pressedFinger, _pressedPoint);
+        Frames(1);
+    }
+}
+
+void ScenarioDriver::Release() {
+    if (_pressedFinger < 0) return;
+    Input::InjectTouchUp(_pressedFinger, _pressedPoint);
+    _pressedFinger = -1;
+    Frames(1);
+}
+
 void ScenarioDriver::PressKey(Key key) {
     Input::InjectKeyPress(key);
     Frames(1);
@@ -288,6 +328,8 @@ nlohmann::json ScenarioDriver::Dump() const {
             }
         }
     dump["prefs"] = prefs;
+    for (const auto& [name, value] : DumpFields())
+        if (value) dump[name] = value();
     return dump;
 }
 
@@ -337,6 +379,19 @@ bool ScenarioDriver::Perform(const ScenarioStep& step, std::string& failure) {
     }
     if (action == "pinch") {
         Pinch(reference(0), number(2), number(3));
+        return true;
+    }
+    if (action == "press") {
+        Press(reference(0));
+        return true;
+    }
+    if (action == "slide" || action == "release") {
+        if (!IsPressed()) {
+            failure = "a finger held down by press; seen: none";
+            return false;
+        }
+        if (action == "slide") SlideTo(reference(0), number(2));
+        else Release();
         return true;
     }
     if (action == "key") {

@@ -50,6 +50,9 @@ public:
     // The handler registered for a name, empty when there is none (to extend an action).
     static ActionHandler RegisteredAction(const std::string& name);
 
+    // A game's own entry of the dump: name and a value computed when the dump is written.
+    static void RegisterDumpField(const std::string& name, std::function<nlohmann::json()> value);
+
     // The class name of the current menu, "none" until a provider is set.
     static void SetMenuProvider(std::function<std::string()> provider);
     static std::string CurrentMenu();
@@ -66,6 +69,13 @@ public:
     void TapAt(Vector2 worldPoint);
     void Drag(Vector2 fromWorld, Vector2 toWorld, float seconds);
     void Pinch(Vector2 centreWorld, float factor, float seconds);
+    // One finger that stays down between actions: pressed, slid (straight, one step a frame)
+    // and released. Pressing again first releases the finger that is down.
+    void Press(Vector2 worldPoint);
+    void SlideTo(Vector2 worldPoint, float seconds);
+    void Release();
+    bool IsPressed() const { return _pressedFinger >= 0; }
+    Vector2 PressedPoint() const { return _pressedPoint; }
     void PressKey(Key key);
     nlohmann::json Dump() const;
     int FrameCount() const { return _frames; }
@@ -80,6 +90,8 @@ private:
     int _frames = 0;
     std::function<void()> _frameObserver;
     bool _interrupted = false;
+    int _pressedFinger = -1;
+    Vector2 _pressedPoint;
 };
 
 }  // namespace engine

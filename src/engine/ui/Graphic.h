@@ -30,6 +30,12 @@ public:
     // Whether a point in world (canvas) units hits this graphic for touches. The default tests the
     // rectangle, rotation and scale included; pictures also test their alpha.
     virtual bool HitTest(Vector2 worldPoint) const;
+    // How far the nearest point that takes touches lies from a point, in world units, looked
+    // for within maxDistance; negative when there is none that close. Found by sampling the disc
+    // on a grid fine enough for the graphic's size, so it is exact to about a fortieth of the
+    // distance (or a third of the graphic, whichever is finer). With an area (world units), only
+    // points inside it count.
+    float HitDistance(Vector2 worldPoint, float maxDistance, const Rect* area = nullptr) const;
 
     // Draws the graphic with its accumulated alpha (canvas-group and parent fades).
     virtual void Draw(Renderer& renderer) = 0;

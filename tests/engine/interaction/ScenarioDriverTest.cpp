@@ -13,6 +13,7 @@
 #include "engine/interaction/InteractionScene.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/ScenarioPreferences.h"
+#include "engine/scenario/SceneInspector.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -182,4 +183,33 @@ TEST_F(ScenarioDriverTest, DragsAndPinchesLastTheirFramesAndKeysReachInput) {
     EXPECT_EQ(Time::FrameCount() - before, 8 + 5 + 1);
     EXPECT_TRUE(escapeSeen);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScenarioDriverTest, AFingerPressedStaysDownUntilReleasedAndTheGameAddsDumpFields) {
+    std::vector<std::pair<TouchPhase, Vector2>> seen;
+    host.stepFrame = [&] {
+        Frame();
+        for (const Touch& touch : Input::Touches()) seen.push_back({touch.phase, touch.worldPosition});
+    };
+    // A press on the button is no click until the finger lifts; a slide keeps it down.
+    ScenarioDriver held(host);
+    held.Press(SceneInspector::ReferenceToWorld({562.5f, 1218}));
+    held.Wait(0.2f);
+    EXPECT_EQ(clicks, 0);
+    held.SlideTo(SceneInspector::ReferenceToWorld({600, 1218}), 0.1f);
+    held.Release();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen.front().first, TouchPhase::Began);
+    EXPECT_EQ(seen.back().first, TouchPhase::Ended);
+    EXPECT_NEAR(seen.back().second.x, SceneInspector::ReferenceToWorld({600, 1218}).x, 0.01f);
+    EXPECT_EQ(Run("press 562.5 1218\nslide 600 1218 0.1\nrelease\n"), 0) << output.str();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Run("release\n"), 1);
+    EXPECT_EQ(output.str(), "menu.txt:1: a finger held down by press; seen: none\n");
+
+    ScenarioDriver::RegisterDumpField("selectedRegion", [] { return nlohmann::json("UT"); });
+    ScenarioDriver driver(host);
+    EXPECT_EQ(driver.Dump()["selectedRegion"], "UT");
+    ScenarioDriver::RegisterDumpField("selectedRegion", nullptr);
 }

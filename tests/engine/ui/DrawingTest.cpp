@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Magnifier.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
@@ -228,6 +229,31 @@ TEST_P(DrawingTest, RawImageShowsWhatWasDrawnIntoARenderTexture) {
     // Then the left half is green and the right half is clear
     EXPECT_TRUE(Near(Probe(250, 300), {0, 1, 0}));
     EXPECT_TRUE(Near(Probe(350, 300), Background));
+}
+
+TEST_P(DrawingTest, AMagnifierShowsTheSpotAroundItsFocusEnlargedInARing) {
+    // Given a red square with a blue one beside it, and a lens of 440 units looking at the red one
+    Object* source = Place("Source", root, {300, 300}, {400, 200});
+    AddImage(Place("Red", source, {200, 100}, {20, 20}), Color(1, 0, 0));
+    AddImage(Place("Blue", source, {260, 100}, {20, 20}), Color(0, 0, 1));
+    Object* lensObject = Place("Lens", root, {700, 1200}, {440, 440});
+    auto* lens = lensObject->AddComponent<Magnifier>();
+    lens->source = source;
+    lens->focus = {300, Height - 300.f};  // the red square's centre, world units from the bottom-left
+    lens->magnification = 3;
+    lens->background = {1, 1, 1, 1};
+    lens->ringWidth = 10;
+
+    // Then the lens's centre is red, three times as wide: still red 25 units off, blue from 150
+    // units right (the blue square, 50 to 70 units off, times three), its background between
+    EXPECT_TRUE(Near(Probe(700, 1200), {1, 0, 0}));
+    EXPECT_TRUE(Near(Probe(725, 1200), {1, 0, 0}));
+    EXPECT_TRUE(Near(Probe(870, 1200), {0, 0, 1}));
+    EXPECT_TRUE(Near(Probe(800, 1200), {1, 1, 1}));
+    EXPECT_TRUE(Near(Probe(700, 1200 - 215), lens->ringColor));
+    // The squares still show where they are, and the lens takes no touches
+    EXPECT_TRUE(Near(Probe(300, 300), {1, 0, 0}));
+    EXPECT_FALSE(lens->HitTest({700, Height - 1200.f}));
 }
 
 TEST_P(DrawingTest, CanvasFollowsTheScreenSize) {

@@ -129,3 +129,36 @@ TEST_F(HitTest, CanvasGroupsCombineDownTheTree) {
     innerGroup->SetEnabled(false);
     EXPECT_FALSE(CanvasGroup::AllowsRaycasts(*leaf));
 }
+
+TEST_F(HitTest, HitDistanceFindsTheNearestPointThatTakesTouches) {
+    // Given a picture transparent on its left half (x < 0 hits nothing), 400 x 400 at the origin
+    Object* o = Element({0, 0}, {400, 400});
+    auto* image = o->AddComponent<Image>();
+    image->SetSprite(HalfSprite());
+    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    const Rect leftOfHundred{-1000, -1000, 1100, 2000};  // x up to 100
+
+    struct Case {
+        Vector2 point;
+        float maxDistance;
+        const Rect* area;
+        float distance;  // negative: none within reach
+    };
+    const Case cases[] = {
+        {{100, 0}, 50, nullptr, 0},            // on an opaque pixel
+        {{-100, 0}, 150, nullptr, 100},        // across the transparent half
+        {{-100, 0}, 80, nullptr, -1},          // out of reach
+        {{300, 0}, 150, nullptr, 100},         // outside the rectangle
+        {{300, 0}, 150, &leftOfHundred, -1},   // only what lies left of x = 100 counts
+        {{150, 0}, 150, &leftOfHundred, 50},
+    };
+    for (const Case& c : cases) {
+        float distance = image->HitDistance(c.point, c.maxDistance, c.area);
+        if (c.distance < 0) EXPECT_LT(distance, 0) << c.point.x;
+        else EXPECT_NEAR(distance, c.distance, c.maxDistance / 40) << c.point.x;
+    }
+    // A graphic far smaller than the reach is still found
+    Object* dot = Element({0, 300}, {4, 4});
+    auto* tiny = dot->AddComponent<Image>();
+    EXPECT_NEAR(tiny->HitDistance({0, 380}, 120), 78, 1);
+}

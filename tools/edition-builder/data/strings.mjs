@@ -100,6 +100,17 @@ export const strings = [
   ['rateApp', 'Rate this game', 'Notez ce jeu', 'Spiel bewerten', 'Valora este juego', 'Avalie este jogo', 'Valuta questo gioco'],
   ['adPersonalization', 'Ad choices', 'Préférences publicitaires', 'Werbeeinstellungen', 'Preferencias de anuncios', 'Preferências de anúncios', 'Preferenze sugli annunci'],
   ['moreInfo', 'More information', 'En savoir plus', 'Mehr dazu', 'Más información', 'Mais informações', 'Maggiori informazioni'],
+  // The colours setting: the palette of right, wrong, selected and inactive.
+  ['colours', 'Colours', 'Couleurs', 'Farben', 'Colores', 'Cores', 'Colori'],
+  ['coloursStandard', 'Standard', 'Standard', 'Standard', 'Estándar', 'Padrão', 'Standard'],
+  ['coloursRedGreenSafe', 'Red-green safe', 'Sans rouge ni vert', 'Ohne Rot und Grün', 'Sin rojo ni verde', 'Sem vermelho nem verde', 'Senza rosso né verde'],
+  ['coloursHighContrast', 'High contrast', 'Contraste élevé', 'Hoher Kontrast', 'Alto contraste', 'Alto contraste', 'Alto contrasto'],
+  // The mastery map: every region coloured by the player's answers for a pair of topics.
+  ['masteryMap', 'What you know', 'Ce que vous savez', 'Was du weißt', 'Lo que sabes', 'O que sabe', 'Cosa sai'],
+  ['masteryNeverAsked', 'Never asked', 'Jamais demandé', 'Nie gefragt', 'Nunca preguntado', 'Nunca perguntado', 'Mai chiesto'],
+  ['masteryMostlyWrong', 'Mostly wrong', 'Surtout faux', 'Meist falsch', 'Casi siempre mal', 'Quase sempre errado', 'Quasi sempre sbagliato'],
+  ['masteryMostlyRight', 'Mostly right', 'Surtout juste', 'Meist richtig', 'Casi siempre bien', 'Quase sempre certo', 'Quasi sempre giusto'],
+  ['practiseWeakest', 'Practise the weakest', 'Revoir les plus faibles', 'Die schwächsten üben', 'Practicar los más flojos', 'Praticar os mais fracos', 'Ripassa i più deboli'],
 ];
 
 // Kinds of region of the nations editions. Vatican City and Palestine count with the members: the

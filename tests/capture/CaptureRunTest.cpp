@@ -136,7 +136,8 @@ TEST_F(CaptureRun, TheScreenshotFlowWritesEachLanguagesNumberedScreens) {
             if (screen.green) {
                 EXPECT_GT(green, 5000);
             } else {
-                EXPECT_LT(green, 100);
+                // The region selection's map-of-what-you-know button carries a small green square.
+                EXPECT_LT(green, 1000);
             }
         }
 }

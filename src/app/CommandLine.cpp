@@ -26,11 +26,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.outcome = Outcome::Help;
             return line;
         }
+        if (option == "--version") {
+            line.outcome = Outcome::Version;
+            return line;
+        }
         if (option == "--headless") {
             line.headless = true;
             continue;
         }
-        static const std::vector<std::string> withValue = {"--edition", "--data-dir", "--language", "--device", "--frames",
+        static const std::vector<std::string> withValue = {"--edition", "--data-dir", "--language", "--device", "--platform", "--frames",
                                                            "--screenshot", "--script", "--check-edition", "--play",
                                                            "--capture", "--out"};
         bool known = false;
@@ -47,6 +51,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!platform::DeviceInfo::FindProfile(value, profile))
                 return fail("unknown device \"" + value + "\" (one of " + platform::DeviceInfo::ProfileNames() + ")");
             line.device = value;
+        } else if (option == "--platform") {
+            platform::Platform parsed;
+            if (!platform::DeviceInfo::ParsePlatform(value, parsed))
+                return fail("unknown platform \"" + value + "\" (one of " + platform::DeviceInfo::PlatformNames() + ")");
+            line.platform = value;
         } else if (option == "--frames") {
             long long frames = 0;
             if (!ParseCount(value, frames)) return fail("--frames needs a whole number of frames, not \"" + value + "\"");
@@ -76,8 +85,9 @@ std::string CommandLine::Usage(const std::string& programName) {
            "Options:\n"
            "  --edition DIR         the edition folder to play (default: the built-in edition)\n"
            "  --data-dir DIR        where settings and progress are kept (default: the user's data folder)\n"
-           "  --language NAME       the language to show, e.g. English or German\n"
-           "  --device PROFILE      screen of phone, tall-phone or tablet (default: phone)\n"
+           "  --language NAME       the language to show, by name or code in any case, e.g. German or de\n"
+           "  --device PROFILE      the screen of a device: " + platform::DeviceInfo::ProfileNames() + " (default: phone)\n"
+           "  --platform NAME       behave as on " + platform::DeviceInfo::PlatformNames() + " (default: desktop)\n"
            "  --headless            draw into memory, without a window\n"
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     write the last frame as PNG\n"
@@ -88,5 +98,6 @@ std::string CommandLine::Usage(const std::string& programName) {
            "  --capture MODE        store capture: screenshots, recording1 or recording2\n"
            "  --out DIR             where capture files go\n"
            "  --check-edition DIR   report every content error of an edition, or sum it up\n"
+           "  --version             show the version\n"
            "  --help                show this text\n";
 }

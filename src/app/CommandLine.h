@@ -1,5 +1,5 @@
-// The program's command line: which edition, data folder, language and device profile to use,
-// whether to run headless, for how many frames, and the special runs (a scenario script, an
+// The program's command line: which edition, data folder, language, device profile and platform
+// to use, whether to run headless, for how many frames, and the special runs (a scenario script, an
 // edition check, automatic play and store capture). Parsing never exits: it says what to do.
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Outcome { Run, Help, Error };
+    enum class Outcome { Run, Help, Version, Error };
 
     std::filesystem::path edition;
     std::filesystem::path dataDirectory;
-    std::string language;
+    std::string language;  // as typed: a name or a code in any case (the edition resolves it)
     std::string device = "phone";
+    std::string platform = "desktop";
     bool headless = false;
     std::optional<long long> frames;
     std::filesystem::path screenshot;

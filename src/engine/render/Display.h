@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ struct DisplayOptions {
     Color background = Color::Black();
     // Headless only: skip the OpenGL renderer and draw with SDL's software renderer.
     bool software = false;
+    // A window only: where the last one stood; moved and shrunk as needed to lie on a screen.
+    std::optional<WindowPlacement> placement;
 };
 
 class Display {
@@ -45,6 +49,12 @@ public:
     Vector2 PixelSize() const;
     // The window's title (headless: kept only).
     void SetTitle(const std::string& title);
+    // A window between its own size and the full screen; headless: nothing changes.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // The window's place and size as the player left it (the size before full screen when it
+    // fills the screen); nothing headless.
+    std::optional<WindowPlacement> Placement() const;
 
     // Draws every active canvas, back to front, and shows the frame in the window.
     void DrawFrame();

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FullscreenKey.h"
+#include "app/ScriptUrls.h"
 #include "app/StorePreferences.h"
 #include "app/WindowPlacementFile.h"
 #include "core/ContentError.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!options.script.empty()) {
         StorePreferences preferences(*store);
+        ScriptUrls urls;
         engine::ScenarioHost host;
         host.stepFrame = runFrame;
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };

@@ -200,8 +200,14 @@ void Display::ToggleFullscreen() {
     if (!_state->window || _state->headless) return;
     bool full = IsFullscreen();
     if (!full) _state->windowed = CurrentPlacement(_state->window);
-    if (SDL_SetWindowFullscreen(_state->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(_state->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("The window cannot change to or from full screen: ") + SDL_GetError());
+    } else if (full) {
+        // Not every video driver gives the window its own size back.
+        const WindowPlacement& was = _state->windowed;
+        SDL_SetWindowSize(_state->window, was.width, was.height);
+        SDL_SetWindowPosition(_state->window, was.x, was.y);
+    }
     SyncScreen();
 }
 

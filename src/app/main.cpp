@@ -1,4 +1,5 @@
 // geoquiz: the game in a window or headless, scenario scripts and edition checks, one binary.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -82,6 +83,14 @@ std::string HelpAbout(const platform::GameFiles& files, const std::filesystem::p
     ContentErrors errors;
     Edition edition = Edition::Read(editionFolder, errors);
     std::vector<std::string> languages = edition.LanguageNames();
+    std::vector<std::string> editions;
+    std::error_code listing;
+    for (const auto& entry : std::filesystem::directory_iterator(files.Editions(), listing))
+        if (std::filesystem::is_regular_file(entry.path() / "edition.json", listing)) editions.push_back(entry.path().filename().string());
+    std::sort(editions.begin(), editions.end());
+    text += "Editions (--edition NAME): ";
+    for (std::size_t i = 0; i < editions.size(); ++i) text += (i ? ", " : "") + editions[i];
+    text += editions.empty() ? "none found\n" : "\n";
     text += "Languages of the edition " + editionFolder.string() + ": ";
     text += languages.empty() ? std::string("none (the edition cannot be read)") : LanguageList(languages);
     text += "\n";
@@ -102,6 +111,11 @@ int main(int argc, char** argv) {
     // where it was started from.
     const platform::GameFiles files = platform::GameFiles::Find();
     std::filesystem::path editionFolder = options.edition.empty() ? files.DefaultEdition() : options.edition;
+    // A bare name that is no folder here names one of the game's editions: --edition world.
+    if (std::error_code error; !options.edition.empty() && options.edition.relative_path() == options.edition.filename() &&
+                               !std::filesystem::exists(options.edition, error) &&
+                               std::filesystem::is_directory(files.Editions() / options.edition, error))
+        editionFolder = files.Editions() / options.edition;
     if (options.outcome == CommandLine::Outcome::Help) {
         std::cout << CommandLine::Usage(program) << HelpAbout(files, editionFolder);
         return 0;

@@ -58,10 +58,14 @@ TEST_F(DesktopProgramTest, TheVersionAndTheHelpSayWhatThisGameHas) {
     Result help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* says : {"phone, tall-phone, tablet, desktop", "desktop, android, ios, editor-macos", "GEOQUIZ_DATA_DIR",
+                             "Editions (--edition NAME): europe, usa, world\n",
                              "editions/usa: English (en), French (fr), German (de), Spanish (es), Portuguese (pt), Italian (it)"})
         EXPECT_NE(help.output.find(says), std::string::npos) << says << "\n" << help.output;
     Result fixture = RunProgram(Fixture("single") + " --help");
     EXPECT_NE(fixture.output.find("single: German (de), French (fr), Italian (it)\n"), std::string::npos) << fixture.output;
+    // A bare name is one of the game's editions, wherever the program starts.
+    Result named = RunProgram("--edition europe --help", "", data.string());
+    EXPECT_NE(named.output.find("editions/europe: English (en)"), std::string::npos) << named.output;
 }
 
 TEST_F(DesktopProgramTest, ALanguageIsNamedInAnyCaseOrByItsCodeAndAWrongOneListsTheEditions) {

@@ -335,7 +335,7 @@ export async function buildEurope(out) {
       languages,
       settings: {
         licenceHost: 'https://creativecommons.org',
-        contentLicences: 'Map and silhouettes: Natural Earth (public domain) from the world-atlas package (ISC). Names and populations of countries: Unicode CLDR (Unicode licence, © 1991-2022 Unicode, Inc.). Cities: GeoNames (CC BY 4.0). Flags: public domain, drawings from the flag-icon package (MIT). Game code and sounds: MIT licence. Fonts: Barlow and Cambay (SIL Open Font License 1.1), DejaVu Sans (DejaVu fonts licence).',
+        contentLicences: 'Map: Natural Earth (public domain), via world-atlas (ISC). Country names and populations: Unicode CLDR (Unicode licence). Cities: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: Object.keys(europeHouseAds).map((n) => `sprites/ads/${n}.png`).join(' '),

@@ -403,7 +403,7 @@ export async function buildUsa(out) {
       languages,
       settings: {
         licenceHost: 'https://creativecommons.org',
-        contentLicences: 'Map: U.S. Census Bureau boundaries (public domain) from the us-atlas package (ISC). Names of states and cities: GeoNames (CC BY 4.0) and Debian\'s iso-codes (LGPL). Flags: public domain, drawings from the flag-icon package (MIT). Game code and sounds: MIT licence. Fonts: Barlow and Cambay (SIL Open Font License 1.1), DejaVu Sans (DejaVu fonts licence).',
+        contentLicences: 'Map: U.S. Census Bureau (public domain), via us-atlas (ISC). State and city names: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: 'sprites/ads/ad_banner_world.png sprites/ads/ad_banner_canada.png sprites/ads/ad_end_europe.png',

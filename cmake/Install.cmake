@@ -21,7 +21,7 @@ set(CPACK_PACKAGE_NAME geoquiz)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "geography quiz on maps and a globe")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Multiple-choice and find-on-map quizzes over the states of the United States, the countries of Europe and the nations of the world, in six languages.")
+    "Multiple-choice and find-on-map quizzes over the states of the United States, Canada's provinces, Germany's states, Spain's communities, Switzerland's cantons, the countries of Europe and the nations of the world, in six languages.")
 set(CPACK_PACKAGE_CONTACT "The Geography Quiz developers <geoquiz@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   xvfb xauth sox bc libgl1-mesa-dri
   nodejs librsvg2-bin imagemagick iso-codes libgeonames-common fonts-dejavu-core unicode-cldr-core
-  appstream desktop-file-utils dpkg-dev
+  ffmpeg appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -1,11 +1,27 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/DeviceInfo.h"
 #include "scene/PlaySpec.h"
 
 namespace {
+// "phone, tablet" gives phone and tablet.
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::size_t first = part.find_first_not_of(' '), last = part.find_last_not_of(' ');
+        parts.push_back(first == std::string::npos ? std::string() : part.substr(first, last - first + 1));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
 bool ParseCount(const std::string& text, long long& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -20,6 +36,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = std::move(message);
         return line;
     };
+    bool deviceLists = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -47,10 +64,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (option == "--data-dir") line.dataDirectory = value;
         else if (option == "--language") line.language = value;
         else if (option == "--device") {
-            platform::DeviceProfile profile;
-            if (!platform::DeviceInfo::FindProfile(value, profile))
-                return fail("unknown device \"" + value + "\" (one of " + platform::DeviceInfo::ProfileNames() + ")");
-            line.device = value;
+            for (const std::string& name : SplitList(value)) {
+                platform::DeviceProfile profile;
+                if (!platform::DeviceInfo::FindProfile(name, profile))
+                    return fail("unknown device \"" + name + "\" (one of " + platform::DeviceInfo::ProfileNames() + ")");
+                if (std::find(line.devices.begin(), line.devices.end(), name) == line.devices.end()) line.devices.push_back(name);
+                line.device = name;
+            }
+            deviceLists = deviceLists || value.find(',') != std::string::npos;
         } else if (option == "--platform") {
             platform::Platform parsed;
             if (!platform::DeviceInfo::ParsePlatform(value, parsed))
@@ -74,6 +95,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.capture = value;
         } else if (option == "--out") line.outputDirectory = value;
     }
+    if (deviceLists && line.capture.empty()) return fail("a list of devices is only for --capture");
+    if (line.devices.empty()) line.devices.push_back(line.device);
     return line;
 }
 
@@ -86,8 +109,10 @@ std::string CommandLine::Usage(const std::string& programName) {
            "  --edition DIR         the edition folder to play, or the name of one of the game's editions\n"
            "                        (default: usa)\n"
            "  --data-dir DIR        where settings and progress are kept (default: the user's data folder)\n"
-           "  --language NAME       the language to show, by name or code in any case, e.g. German or de\n"
-           "  --device PROFILE      the screen of a device: " + platform::DeviceInfo::ProfileNames() + " (default: phone)\n"
+           "  --language NAME       the language to show, by name or code in any case, e.g. German or de;\n"
+           "                        with --capture, the languages to capture, e.g. English,de (default: all)\n"
+           "  --device PROFILE      the screen of a device: " + platform::DeviceInfo::ProfileNames() + " (default: phone);\n"
+           "                        with --capture, a list such as phone,tablet captures each in turn\n"
            "  --platform NAME       behave as on " + platform::DeviceInfo::PlatformNames() + " (default: desktop)\n"
            "  --headless            draw into memory, without a window\n"
            "  --frames N            stop after N frames\n"
@@ -96,8 +121,10 @@ std::string CommandLine::Usage(const std::string& programName) {
            "  --play SPEC           start a quiz straight away: mc:QUESTION:LEVEL (a standard question topic,\n"
            "                        answered by names, e.g. mc:capitalName:1), map:LEVEL (find on the map,\n"
            "                        e.g. map:1) or custom:QUESTION:ANSWER (e.g. custom:name:capitalName)\n"
-           "  --capture MODE        store capture: screenshots, recording1 or recording2\n"
-           "  --out DIR             where capture files go\n"
+           "  --capture MODE        store capture: the game plays itself in every language and writes\n"
+           "                        screenshots (MODE screenshots) or preview videos (recording1, recording2)\n"
+           "  --out DIR             where capture files go: DIR/Screenshots/..., DIR/Recordings/...\n"
+           "                        (default: the current folder)\n"
            "  --check-edition DIR   report every content error of an edition, or sum it up\n"
            "  --version             show the version\n"
            "  --help                show this text\n";

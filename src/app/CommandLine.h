@@ -15,6 +15,9 @@ struct CommandLine {
     std::filesystem::path dataDirectory;
     std::string language;  // as typed: a name or a code in any case (the edition resolves it)
     std::string device = "phone";
+    // Every profile asked, in order: --device may be given again or as a comma list, for store
+    // capture, which runs once per profile; other runs use the last one.
+    std::vector<std::string> devices;
     std::string platform = "desktop";
     bool headless = false;
     std::optional<long long> frames;

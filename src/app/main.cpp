@@ -10,12 +10,14 @@
 #include <system_error>
 #include <thread>
 
+#include "app/CaptureRun.h"
 #include "app/CommandLine.h"
 #include "app/FullscreenKey.h"
 #include "app/ScriptUrls.h"
 #include "app/StorePreferences.h"
 #include "app/WindowPlacementFile.h"
 #include "core/ContentError.h"
+#include "core/CsvText.h"
 #include "core/Edition.h"
 #include "core/EditionChecker.h"
 #include "core/GameTranslations.h"
@@ -167,16 +169,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A language the edition lacks is refused with the ones it has, like any other wrong value.
+    // A language the edition lacks is refused with the ones it has, like any other wrong value;
+    // store capture takes a list of them.
     std::string language;
     if (!options.language.empty()) {
         std::vector<std::string> languages = edition.LanguageNames();
-        language = Language::FindName(options.language, languages);
-        if (language.empty()) {
-            std::cerr << program << ": the edition " << editionFolder.string() << " has no language \"" << options.language
-                      << "\" (one of " << LanguageList(languages) << ")\n";
-            return 2;
+        std::vector<std::string> asked = options.capture.empty() ? std::vector<std::string>{options.language}
+                                                                 : CsvText::Split(options.language, ',');
+        for (const std::string& typed : asked) {
+            std::string found = Language::FindName(CsvText::Trim(typed), languages);
+            if (found.empty()) {
+                std::cerr << program << ": the edition " << editionFolder.string() << " has no language \"" << CsvText::Trim(typed)
+                          << "\" (one of " << LanguageList(languages) << ")\n";
+                return 2;
+            }
+            if (!language.empty()) language += ',';
+            language += found;
         }
+        options.language = language;
     }
 
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
@@ -189,6 +199,7 @@ int main(int argc, char** argv) {
         std::cout << program << ": no display found; running headless.\n";
         options.headless = true;
     }
+    if (!options.capture.empty()) return RunCapture(options, editionFolder, [] { return g_interrupted.load(); }, std::cout, std::cerr);
 
     engine::DisplayOptions displayOptions;
     displayOptions.headless = options.headless;

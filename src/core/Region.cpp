@@ -15,7 +15,8 @@ Region::Region(std::string code)
 
 std::string Region::TopicToValue(const Topic& topic) const {
     const std::string& id = topic.Id();
-    if (id == "name") return regionName.GetString();
+    // A red herring is a bare region with one value: it has no name to compare.
+    if (id == "name") return regionName.Strings().empty() ? std::string() : regionName.GetString();
     if (id == "capitalName") return NameOf(&capital);
     if (id == "largestCityName") return NameOf(&largestCity);
     if (id == "birdImg") return NameOf(officialBird);

@@ -155,6 +155,7 @@ protected:
     void ResizeForInfo() override;
     float AutoClickScale(Region& region, bool isZoomIn) const override;
     ZoomParameters AutoClickPosition(Region& region, bool isZoomIn) const override;
+    bool AutoClickTurnsToRegion() const override { return true; }
 
 private:
     void ReadMapCoordinates();

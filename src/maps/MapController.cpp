@@ -212,7 +212,7 @@ void MapController::MoveToLevelMenuOption(ILevelMenuOption& levelMenuOption) {
 engine::Routine MapController::AutoClickRegionOnMap(Region* region, bool isZoomIn) {
     co_await engine::WaitSeconds{0.2f};
     auto& allowScreenshots = MapReferences::Instance().AllowScreenshots;
-    if (!(allowScreenshots && allowScreenshots())) {
+    if (!(allowScreenshots && allowScreenshots()) || AutoClickTurnsToRegion()) {
         ZoomParameters parameters = AutoClickPosition(*region, isZoomIn);
         parameters.SetIsZoomed(false);
         parameters.SetScale(AutoClickScale(*region, isZoomIn));

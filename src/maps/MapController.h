@@ -66,6 +66,9 @@ protected:
     // The scale of the automatic tap's zoom.
     virtual float AutoClickScale(Region& region, bool isZoomIn) const = 0;
     virtual ZoomParameters AutoClickPosition(Region& region, bool isZoomIn) const = 0;
+    // Whether the automatic tap must move the view even for a screenshot: a flat map shows every
+    // region already, a globe only its near side.
+    virtual bool AutoClickTurnsToRegion() const { return false; }
 
     bool _isZoomed = false;
     ::MapRole _mapRole = ::MapRole::question;

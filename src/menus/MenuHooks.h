@@ -22,6 +22,9 @@ struct MenuHooks {
     std::function<bool()> RequiresConsent;
     // AdController.Initialize.
     std::function<void()> AdControllerInitialize;
-    // AutoPlayController.StartAppPreviewRecordings1, for store-capture builds.
+    // AutoPlayController.StartAppPreviewRecordings1, for store-capture builds: the flow the build
+    // was made for (the command line chooses it).
     std::function<void()> StartAppPreviewRecordings1;
+    // AutoPlayController.ResetRegionBlocks: the region selection menu's entry while store capture plays.
+    std::function<void()> ResetRegionBlocks;
 };

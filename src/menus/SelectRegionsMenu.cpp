@@ -71,6 +71,8 @@ engine::Object* PageObject(const CustomRegionGroupMenuOption* page) { return pag
 // each other, at the top of our boxes.
 constexpr float HeadingHeightOfTopBoxes = 100;
 
+bool IsStoreCapturePlaying() { return Quiz::hooks.IsAutoPlaying && Quiz::hooks.IsAutoPlaying(); }
+
 bool CaptureTakesScreenshots() {
     const auto& allow = MapReferences::Instance().AllowScreenshots;
     return allow && allow();
@@ -392,6 +394,7 @@ engine::Routine SelectRegionsMenu::CustomTransitionIn() {
     CustomRegionGroupMenuOption::UpdateAllAppearances();
     SetQuestionNumText(-1, -1, -1);
     EnableHorizontalScrollView(true);
+    if (IsStoreCapturePlaying() && MenuController()->hooks.ResetRegionBlocks) MenuController()->hooks.ResetRegionBlocks();
     co_return;
 }
 
@@ -413,9 +416,12 @@ void SelectRegionsMenu::ClickStart() {
         return;
     }
     if (page && page->NumberOfQuestions() > 0) {
-        _customLevel = GenerateCustomLevel();
-        if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(_customLevel.get());
-        settings.RegionGroup = page->RegionGroup();
+        // Store capture has given the quiz its own level already.
+        if (!IsStoreCapturePlaying()) {
+            _customLevel = GenerateCustomLevel();
+            if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(_customLevel.get());
+            settings.RegionGroup = page->RegionGroup();
+        }
         MenuController()->ChangeCurrentMenu(MenuController()->QuizMenu(), _startButton, false);
         return;
     }

@@ -116,6 +116,8 @@ public:
     void SetIsShowingMoreInfo(bool showing);
 
     void SetQuestionNumText(int previousPage, int nextPage, int pageCount);
+    engine::ui::Text* QuestionNumText() const { return _questionNumText; }
+    ScrollSnapRect* Scroller() const { return _scroller; }
     void UpdateOptionVisibility(int previousPage, int nextPage, int pageCount);
     void UpdateOptionVisibility();
     void ResetOptionVisibility();

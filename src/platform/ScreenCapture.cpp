@@ -8,6 +8,10 @@ ScreenCapture::Handler& Installed() {
     static ScreenCapture::Handler handler;
     return handler;
 }
+ScreenCapture::FrameReader& InstalledReader() {
+    static ScreenCapture::FrameReader reader;
+    return reader;
+}
 }  // namespace
 
 ScreenCapture::Handler ScreenCapture::SetHandler(Handler handler) {
@@ -18,6 +22,12 @@ ScreenCapture::Handler ScreenCapture::SetHandler(Handler handler) {
 
 bool ScreenCapture::HasHandler() { return static_cast<bool>(Installed()); }
 
+ScreenCapture::FrameReader ScreenCapture::SetFrameReader(FrameReader reader) {
+    FrameReader previous = std::move(InstalledReader());
+    InstalledReader() = std::move(reader);
+    return previous;
+}
+
 bool ScreenCapture::Capture(const std::string& path) {
     if (!Installed()) {
         engine::Log::Error("Cannot capture the screen to " + path + ": nothing draws the screen.");
@@ -26,6 +36,16 @@ bool ScreenCapture::Capture(const std::string& path) {
     if (Installed()(path)) return true;
     engine::Log::Error("Capturing the screen to " + path + " failed.");
     return false;
+}
+
+ScreenCapture::Frame ScreenCapture::ReadFrame() {
+    if (!InstalledReader()) {
+        engine::Log::Error("Cannot read the screen: nothing draws the screen.");
+        return {};
+    }
+    Frame frame = InstalledReader()();
+    if (frame.Empty()) engine::Log::Error("Reading the screen failed.");
+    return frame;
 }
 
 }  // namespace platform

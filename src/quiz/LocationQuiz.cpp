@@ -16,6 +16,7 @@
 #include "menus/EndMenu.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuController.h"
+#include "menus/QuizMenu.h"
 #include "quiz/Question.h"
 #include "ui/Transitions.h"
 
@@ -227,10 +228,38 @@ engine::Routine LocationQuiz::DisplayAnswerSteps(LocationQuiz* quiz, ::Question*
     if (questionImage) quiz->StartRoutine(quiz->QuestionElementMoveLeft(questionImage, false, 4));
 }
 
-// Store capture without its screenshots: the map's current selection is submitted after a pause.
+// Store capture: the quiz taps the prepared answer of each question, and on the first question of
+// the screenshot flow it shows a plausible score and saves the screen before submitting.
 engine::Routine LocationQuiz::AutoSubmitAnswer() {
     ::Question* question = Question();
-    if (question && question->Index() > 0) co_await engine::WaitSeconds{0.75f};
-    if (IMapController* map = MapController()) map->StopGlobeRotation();
+    if (!question) co_return;
+    int index = question->Index();
+    Region* answer = hooks.LocationAnswerRegion ? hooks.LocationAnswerRegion(index) : nullptr;
+    if (index > 0) {
+        if (!answer) co_return;
+        co_await engine::WaitSeconds{0.75f};
+    }
+    bool screenshots = AllowsScreenshots();
+    bool recording = AllowsAppPreviewRecording();
+    QuizMenu* quizMenu = MenuController::Instance ? MenuController::Instance->QuizMenu() : nullptr;
+    if (screenshots && quizMenu) quizMenu->SetTime(51);
+    IMapController* map = MapController();
+    if (map) map->StopGlobeRotation();
+    if (recording) {
+        if (map && answer) co_await map->AutoClickRegionOnMap(answer, true);
+        co_await engine::WaitSeconds{0.6f};
+    } else if (screenshots) {
+        if (map && answer) co_await map->AutoClickRegionOnMap(answer, false);
+        co_await engine::WaitSeconds{0.6f};
+        if (index == 0) {
+            if (quizMenu) {
+                quizMenu->SetCorrect(4);
+                quizMenu->SetIncorrect(1);
+            }
+            co_await engine::WaitSeconds{0.5f};
+            CaptureScreenshot("FindOnMapQuiz");
+            co_await engine::WaitSeconds{0.75f};
+        }
+    }
     ClickSubmit();
 }

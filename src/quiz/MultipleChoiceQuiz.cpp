@@ -19,6 +19,7 @@
 #include "maps/MapReferences.h"
 #include "menus/EndMenu.h"
 #include "menus/MenuController.h"
+#include "platform/DeviceInfo.h"
 #include "quiz/MultipleChoiceLayout.h"
 #include "quiz/MultipleChoiceOption.h"
 #include "quiz/Question.h"
@@ -550,7 +551,8 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
     if (isCorrect) {
         co_await Transitions::ScaleLerp(selectedObject, 1.2f, 0.9f, 7);
         co_await Transitions::ScaleLerp(selectedObject, 0.9f, 1, 10);
-        co_await engine::WaitSeconds{0.05f};
+        // Store capture keeps a right answer on screen for its screenshot.
+        co_await engine::WaitSeconds{quiz->IsAutoPlaying() && AllowsScreenshots() ? 1.f : 0.05f};
         if (marks) correct->HideCorrectImage();
     } else {
         co_await Transitions::ScaleLerp(correctObject, 1, 1.1f, 6);
@@ -561,6 +563,8 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
             correct->HideCorrectImage();
         }
     }
+    if (quiz->IsAutoPlaying() && quiz->SelectedLevel() && question->Index() >= quiz->SelectedLevel()->NumberOfQuestions() - 1)
+        co_await engine::WaitSeconds{1};
     for (MultipleChoiceOption* option : active) option->TransitionOut();
     RegionsGenerator* loader = RegionsGenerator::Instance;
     if (optionId == "shieldImg" || optionId == "mapImg" || optionId == "flagImg" || optionId == "twoLetterCode" ||
@@ -572,17 +576,54 @@ engine::Routine MultipleChoiceQuiz::ShowCorrectAnswerSteps(MultipleChoiceQuiz* q
 
 engine::Routine MultipleChoiceQuiz::AutoSubmitAnswer() { return AutoSubmitSteps(this); }
 
-// Store capture without its screenshots: the pauses a viewer needs, then the right answer.
+// Store capture: the pauses a viewer needs, a clean view for the screenshot of the answer options,
+// then the right answer and, a second later, the screenshot of the question.
 engine::Routine MultipleChoiceQuiz::AutoSubmitSteps(MultipleChoiceQuiz* quiz) {
     co_await engine::WaitSeconds{0.7f};
     ::Question* question = quiz->Question();
     if (!question) co_return;
-    if (IdOf(question->OptionTopic()) == "mapImg") {
+    const std::string& optionTopic = IdOf(question->OptionTopic());
+    const std::string& questionTopic = IdOf(question->Topic());
+    bool screenshots = AllowsScreenshots();
+    bool tarnovelle = platform::DeviceInfo::Current().productName == "Tarnovelle";
+    auto zoomQuestionMap = [quiz, question, &questionTopic] {
+        if (questionTopic != "mapImg") return;
+        if (IMapController* map = QuestionMap()) quiz->StartRoutine(map->ZoomLerp(question->Region()->zoomInParameters, true));
+    };
+    if (optionTopic == "mapImg") {
         RegionsGenerator* loader = RegionsGenerator::Instance;
         bool anySmall = loader && loader->AlwaysAutoZoomMultipleChoice();
         for (MultipleChoiceOption* option : quiz->ActiveOptions())
             if (option->Region() && option->Region()->IsSmall) anySmall = true;
         if (anySmall) co_await engine::WaitSeconds{0.7f};
+        if (screenshots) {
+            zoomQuestionMap();
+            co_await engine::WaitSeconds{0.75f};
+            // The options show their whole regions in the picture.
+            for (int slot = 0; slot < 4; ++slot) {
+                IMapController* map = quiz->OptionMap(slot);
+                Region* region = quiz->MultipleChoiceOptions[slot] ? quiz->MultipleChoiceOptions[slot]->Region() : nullptr;
+                if (map && region && map->IsZoomed()) quiz->StartRoutine(map->ZoomLerp(region->zoomOutParameters, true));
+            }
+            co_await engine::WaitSeconds{1.5f};
+            CaptureScreenshot("MC_MapImg_Answer");
+        }
+    } else if (screenshots) {
+        zoomQuestionMap();
+        co_await engine::WaitSeconds{0.75f};
+        if (optionTopic == "birdImg") CaptureScreenshot("MC_Bird_Answer");
+        if (questionTopic == "shieldImg" && tarnovelle) CaptureScreenshot("MC_Shield_Question");
+        if (optionTopic == "flagImg") {
+            CaptureScreenshot("MC_Flag_Answer");
+            co_await engine::WaitSeconds{0.1f};
+        }
     }
     question->SetSelectedRegion(question->Region());
+    if (!screenshots) co_return;
+    co_await engine::WaitSeconds{1};
+    if (optionTopic == "mapImg" || optionTopic == "birdImg") co_return;
+    if (questionTopic == "flagImg") CaptureScreenshot("MC_Flag_Question");
+    else if (questionTopic == "capitalName") CaptureScreenshot("MC_Capital_Question");
+    else if (questionTopic == "shieldImg" && !tarnovelle) CaptureScreenshot("MC_Shield_Question");
+    else if (questionTopic == "mapImg") CaptureScreenshot("MC_Map_Question");
 }

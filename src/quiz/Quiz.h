@@ -26,6 +26,12 @@ struct QuizHooks {
     // AutoPlayController: whether store capture plays, and its adjustment of the shown time and score.
     std::function<bool()> IsAutoPlaying;
     std::function<void()> ChangeTimeAndScore;
+    // AutoPlayController: which captures the running flow makes, the region the find-on-map quiz
+    // taps for the question of that index (null beyond its list), and a screenshot of a key.
+    std::function<bool()> AllowScreenshots;
+    std::function<bool()> AllowAppPreviewRecording;
+    std::function<Region*(int questionIndex)> LocationAnswerRegion;
+    std::function<void(const std::string& key)> CaptureScreenshot;
     // The settings menu's haptics: a soft impulse for a right answer, a light one for a wrong one.
     std::function<void(bool isCorrect)> HapticImpulse;
 };
@@ -46,6 +52,8 @@ public:
     // The question on screen, or null between runs.
     ::Question* Question() const { return _question.get(); }
     const ::Score& Score() const { return _score; }
+    // Store capture shows scripted results.
+    void SetScore(const ::Score& score) { _score = score; }
 
     void Show();
     void Hide();
@@ -76,11 +84,17 @@ public:
 
 protected:
     void Awake() override;
+    // Store capture: whether it plays and what it captures.
+    bool IsAutoPlaying() const;
+    static bool AllowsScreenshots() { return hooks.AllowScreenshots && hooks.AllowScreenshots(); }
+    static bool AllowsAppPreviewRecording() { return hooks.AllowAppPreviewRecording && hooks.AllowAppPreviewRecording(); }
+    static void CaptureScreenshot(const std::string& key) {
+        if (hooks.CaptureScreenshot) hooks.CaptureScreenshot(key);
+    }
 
 private:
     static engine::Routine QuizFlow(Quiz* quiz);
     void EnableCanvas(bool enabled);
-    bool IsAutoPlaying() const;
 
     ILevel* _selectedLevel = nullptr;
     engine::RoutineHandle _quizFlow;

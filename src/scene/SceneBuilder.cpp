@@ -39,6 +39,7 @@
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
 #include "scene/AudioScene.h"
+#include "scene/CaptureScene.h"
 #include "scene/AdPersonalizationMenuScene.h"
 #include "scene/AdScene.h"
 #include "scene/AnalyticsScene.h"
@@ -153,6 +154,8 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     AdPersonalizationMenuScene::Build(*menus.adPersonalizationMenu, screens.ContentArea("AdPersonalizationMenu"),
                                       *built.menuController, *loader, settings.edition);
     AnalyticsScene::Build(settings);
+    built.autoPlayController =
+        CaptureScene::Build(*built.menuController, settings.capture, settings.outputDirectory, settings.captureLanguages).controller;
 
     engine::ScenarioDriver::SetMenuProvider([] {
         MenuController* controller = MenuController::Instance;

@@ -13,6 +13,7 @@
 namespace engine {
 class Object;
 }
+class AutoPlayController;
 class MenuController;
 struct Edition;
 class SymbolButton;
@@ -22,10 +23,12 @@ struct SceneSettings {
     // The edition as the program read it already to check it (taken over); null: read here.
     Edition* editionContent = nullptr;
     std::string language;           // empty: the stored or the system language
-    // Automatic play and store capture, passed on from the command line.
+    // Automatic play and store capture, passed on from the command line: the capture flow, where
+    // its files go and the languages it captures (empty: all).
     std::string play;
     std::string capture;
     std::filesystem::path outputDirectory;
+    std::vector<std::string> captureLanguages;
     // The player's data folder, where the analytics file lives; empty: no analytics are recorded.
     std::filesystem::path dataDirectory;
 };
@@ -37,6 +40,7 @@ struct BuiltScene {
     engine::Object* background = nullptr;
     engine::Object* title = nullptr;
     MenuController* menuController = nullptr;
+    AutoPlayController* autoPlayController = nullptr;
     SymbolButton* backButton = nullptr;
     SymbolButton* settingsButton = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/RegionsGenerator.h"
 #include "core/Topic.h"
 #include "core/TranslatedText.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 
 namespace {
@@ -168,6 +169,10 @@ TEST_F(GameTranslationsTest, RedHerringsAreValueOnlyRegions) {
     EXPECT_EQ(capitalTrap->Code(), "");
     EXPECT_EQ(capitalTrap->capital.name->GetString(), "Los Angeles");
     EXPECT_EQ(california.GetRedHerring(*Controller().TwoLetterCode())->Code(), "CF");
+    // Judging an answer compares every option's name; a trap has none and that is no fault.
+    engine::Log::ClearRecent();
+    EXPECT_EQ(capitalTrap->TopicToValue(*Controller().RegionName()), "");
+    EXPECT_TRUE(engine::Log::Recent().empty());
     for (Topic* topic : {Controller().RegionName(), Controller().MapImg(), Controller().FlagImg(), Controller().ShieldImg(),
                          Controller().BirdImg(), Controller().FlowerImg()})
         EXPECT_EQ(california.GetRedHerring(*topic), nullptr) << topic->Id();

@@ -31,3 +31,16 @@ TEST(ScreenCapture, TheBackEndReceivesThePathAndItsAnswerIsPassedOn) {
     EXPECT_EQ(errors.Messages().size(), 1u);
     ScreenCapture::SetHandler(std::move(previous));
 }
+
+TEST(ScreenCapture, AFrameComesFromTheBackEndOrIsEmptyWithAnError) {
+    LoggedErrors errors;
+    auto previous = ScreenCapture::SetFrameReader(nullptr);
+    EXPECT_TRUE(ScreenCapture::ReadFrame().Empty());
+    EXPECT_EQ(errors.Messages().size(), 1u);
+    ScreenCapture::SetFrameReader([] { return ScreenCapture::Frame{2, 1, std::vector<std::uint8_t>(8, 7)}; });
+    ScreenCapture::Frame frame = ScreenCapture::ReadFrame();
+    EXPECT_EQ(frame.width, 2);
+    EXPECT_EQ(frame.rgba.size(), 8u);
+    EXPECT_EQ(errors.Messages().size(), 1u);
+    ScreenCapture::SetFrameReader(std::move(previous));
+}

@@ -6,11 +6,15 @@
 import { chmodSync, existsSync, mkdtempSync, renameSync, rmSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { buildCanada } from './editions/canada.mjs';
 import { buildEurope } from './editions/europe.mjs';
+import { buildGermany } from './editions/germany.mjs';
+import { buildSpain } from './editions/spain.mjs';
+import { buildSwitzerland } from './editions/switzerland.mjs';
 import { buildUsa } from './editions/usa.mjs';
 import { buildWorld } from './editions/world.mjs';
 
-const editions = { usa: buildUsa, world: buildWorld, europe: buildEurope };
+const editions = { usa: buildUsa, world: buildWorld, europe: buildEurope, canada: buildCanada, germany: buildGermany, spain: buildSpain, switzerland: buildSwitzerland };
 
 const name = process.argv[2];
 if (!editions[name]) {

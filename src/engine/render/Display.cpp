@@ -1,7 +1,6 @@
 #include "engine/render/Display.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -249,15 +249,10 @@ Color Display::PixelAt(int x, int y) {
 bool Display::SaveScreenshot(const std::filesystem::path& file) {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
-    int w = Screen::Width(), h = Screen::Height();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) return false;
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::Error("Could not write the screenshot " + file.string() + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    std::string error;
+    if (WritePng(file, Screen::Width(), Screen::Height(), pixels.data(), &error)) return true;
+    Log::Error("Could not write the screenshot " + file.string() + ": " + error);
+    return false;
 }
 
 void Display::DrawInto(RenderTexture& target, const Object& root, Rect worldArea, Color clear) {

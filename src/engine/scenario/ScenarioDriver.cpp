@@ -198,6 +198,7 @@ void ScenarioDriver::Frames(int count) {
         }
         if (_host.stepFrame) _host.stepFrame();
         ++_frames;
+        if (_frameObserver) _frameObserver();
     }
 }
 

@@ -69,6 +69,8 @@ public:
     void PressKey(Key key);
     nlohmann::json Dump() const;
     int FrameCount() const { return _frames; }
+    // Called after every frame the driver runs, until replaced (empty to stop watching).
+    void SetFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
 
 private:
     bool Perform(const ScenarioStep& step, std::string& failure);
@@ -76,6 +78,7 @@ private:
 
     ScenarioHost _host;
     int _frames = 0;
+    std::function<void()> _frameObserver;
     bool _interrupted = false;
 };
 

@@ -27,8 +27,8 @@ protected:
 }  // namespace
 
 TEST_F(CommandLineTest, MistakesExitWithTwoAndTheUsage) {
-    const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie",
-                           "--platform amiga", "extra"};
+    const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie", "extra",
+                           "--capture screenshots --device phone,watch", "--device phone,tablet", "--platform amiga"};
     for (const char* arguments : cases) {
         Result r = RunProgram(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments;

@@ -58,7 +58,7 @@ TEST_F(DesktopProgramTest, TheVersionAndTheHelpSayWhatThisGameHas) {
     Result help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* says : {"phone, tall-phone, tablet, desktop", "desktop, android, ios, editor-macos", "GEOQUIZ_DATA_DIR",
-                             "Editions (--edition NAME): europe, usa, world\n",
+                             "Editions (--edition NAME): canada, europe, germany, spain, switzerland, usa, world\n",
                              "editions/usa: English (en), French (fr), German (de), Spanish (es), Portuguese (pt), Italian (it)"})
         EXPECT_NE(help.output.find(says), std::string::npos) << says << "\n" << help.output;
     Result fixture = RunProgram(Fixture("single") + " --help");

@@ -379,6 +379,10 @@ function buildText(out, states, cityRows, frame) {
     ['mc_flagAnswer', 'Maryland', 'Delaware', 'Virginia', 'New Jersey'],
     ['mc_capital', 'Florida', 'Georgia', 'Alabama', 'South Carolina'],
     ['mc_mapQuestion', 'Michigan', 'Wisconsin', 'Ohio', 'Indiana'],
+    // Answer histories (newest first, in their stored form) and the best custom result that the
+    // region selection screenshot shows.
+    ['m3_CA', '1:1:1:1:1:'], ['m3_TX', '1:1:1:0:1:'], ['m3_NY', '1:0:1:1:'], ['m3_FL', '1:1:0:'], ['m3_WA', '0:1:0:'],
+    ['m3_highscore_1', '42:8:301'],
     ['m3_scrollerNum', '0'],
     ['m3_clickedRegionPos', '1'],
   ]);

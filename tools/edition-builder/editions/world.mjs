@@ -221,8 +221,10 @@ function autoPlayRows(regions, members) {
     ['mc_flagAnswer', name('JP'), name('KR'), name('CN'), name('VN')],
     ['mc_capital', name('AU'), name('NZ'), name('CA'), name('ZA')],
     ['mc_mapQuestion', name('IN'), name('PK'), name('BD'), name('NP')],
-    ['m3_FR', '1:1:1:0:1'], ['m3_DE', '1:1:1:1:1'], ['m3_ES', '1:0:1:1'], ['m3_IT', '1:1:0'],
-    ['m3_highscore_1', '18'],
+    // Answer histories in their stored form (newest first, each entry ending with ":") and a best
+    // custom result in the stored form of a score (right:wrong:seconds).
+    ['m3_FR', '1:1:1:0:1:'], ['m3_DE', '1:1:1:1:1:'], ['m3_ES', '1:0:1:1:'], ['m3_IT', '1:1:0:'],
+    ['m3_highscore_1', '18:2:131'],
     ['m3_scrollerNum', '0'],
     ['m3_clickedRegionPos', '1'],
   ];

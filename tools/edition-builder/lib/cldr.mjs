@@ -68,3 +68,16 @@ export function territoriesIn(containment, group) {
   walk(group);
   return out;
 }
+
+// Names of the subdivisions of one language (subdivisions/<locale>.xml): the key is CLDR's
+// subdivision code, the country code and the ISO 3166-2 suffix in lower case ("deby").
+export function readSubdivisionNames(language) {
+  const locale = cldrLocale[language];
+  const xml = read(`subdivisions/${locale}.xml`);
+  const names = new Map();
+  for (const m of xml.matchAll(/<subdivision type="([a-z0-9]+)"[^>]*>([^<]+)<\/subdivision>/g)) {
+    if (!names.has(m[1])) names.set(m[1], unescape(m[2]));
+  }
+  names.file = `subdivisions/${locale}.xml`;
+  return names;
+}

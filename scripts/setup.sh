@@ -13,7 +13,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   xvfb xauth sox bc libgl1-mesa-dri
   nodejs librsvg2-bin imagemagick iso-codes libgeonames-common fonts-dejavu-core unicode-cldr-core
-  ffmpeg
+  ffmpeg appstream desktop-file-utils dpkg-dev
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten node-acorn dpkg-dev xz-utils tcl chromium chromium-driver)

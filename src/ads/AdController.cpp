@@ -186,7 +186,7 @@ AdView& AdController::RequestAd(AdView& view) {
     platform::PreferenceStore& store = platform::PreferenceStore::Current();
     bool personalised = store.HasKey(PreferenceKey::ShowPersonalizedAds) && store.GetInt(PreferenceKey::ShowPersonalizedAds, 0) == 1;
     AdRequest request;
-    request.extras["npa"] = personalised ? "0" : "1";
+    request.extras["npa"] = std::string(personalised ? "0" : "1");
     view.LoadAd(request);
     return view;
 }

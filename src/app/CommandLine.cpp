@@ -43,11 +43,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.outcome = Outcome::Help;
             return line;
         }
+        if (option == "--version") {
+            line.outcome = Outcome::Version;
+            return line;
+        }
         if (option == "--headless") {
             line.headless = true;
             continue;
         }
-        static const std::vector<std::string> withValue = {"--edition", "--data-dir", "--language", "--device", "--frames",
+        static const std::vector<std::string> withValue = {"--edition", "--data-dir", "--language", "--device", "--platform", "--frames",
                                                            "--screenshot", "--script", "--check-edition", "--play",
                                                            "--capture", "--out"};
         bool known = false;
@@ -68,6 +72,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.device = name;
             }
             deviceLists = deviceLists || value.find(',') != std::string::npos;
+        } else if (option == "--platform") {
+            platform::Platform parsed;
+            if (!platform::DeviceInfo::ParsePlatform(value, parsed))
+                return fail("unknown platform \"" + value + "\" (one of " + platform::DeviceInfo::PlatformNames() + ")");
+            line.platform = value;
         } else if (option == "--frames") {
             long long frames = 0;
             if (!ParseCount(value, frames)) return fail("--frames needs a whole number of frames, not \"" + value + "\"");
@@ -97,12 +106,14 @@ std::string CommandLine::Usage(const std::string& programName) {
            "       " + programName + " --check-edition DIR\n"
            "\n"
            "Options:\n"
-           "  --edition DIR         the edition folder to play (default: the built-in edition)\n"
+           "  --edition DIR         the edition folder to play, or the name of one of the game's editions\n"
+           "                        (default: usa)\n"
            "  --data-dir DIR        where settings and progress are kept (default: the user's data folder)\n"
-           "  --language NAME       the language to show, e.g. English or German; with --capture, the\n"
-           "                        languages to capture, e.g. English,German (default: all)\n"
-           "  --device PROFILE      screen of phone, tall-phone or tablet (default: phone); with --capture,\n"
-           "                        a list such as phone,tablet captures each in turn\n"
+           "  --language NAME       the language to show, by name or code in any case, e.g. German or de;\n"
+           "                        with --capture, the languages to capture, e.g. English,de (default: all)\n"
+           "  --device PROFILE      the screen of a device: " + platform::DeviceInfo::ProfileNames() + " (default: phone);\n"
+           "                        with --capture, a list such as phone,tablet captures each in turn\n"
+           "  --platform NAME       behave as on " + platform::DeviceInfo::PlatformNames() + " (default: desktop)\n"
            "  --headless            draw into memory, without a window\n"
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     write the last frame as PNG\n"
@@ -115,5 +126,6 @@ std::string CommandLine::Usage(const std::string& programName) {
            "  --out DIR             where capture files go: DIR/Screenshots/..., DIR/Recordings/...\n"
            "                        (default: the current folder)\n"
            "  --check-edition DIR   report every content error of an edition, or sum it up\n"
+           "  --version             show the version\n"
            "  --help                show this text\n";
 }

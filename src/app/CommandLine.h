@@ -1,5 +1,5 @@
-// The program's command line: which edition, data folder, language and device profile to use,
-// whether to run headless, for how many frames, and the special runs (a scenario script, an
+// The program's command line: which edition, data folder, language, device profile and platform
+// to use, whether to run headless, for how many frames, and the special runs (a scenario script, an
 // edition check, automatic play and store capture). Parsing never exits: it says what to do.
 #pragma once
 
@@ -9,15 +9,16 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Outcome { Run, Help, Error };
+    enum class Outcome { Run, Help, Version, Error };
 
     std::filesystem::path edition;
     std::filesystem::path dataDirectory;
-    std::string language;
+    std::string language;  // as typed: a name or a code in any case (the edition resolves it)
     std::string device = "phone";
     // Every profile asked, in order: --device may be given again or as a comma list, for store
     // capture, which runs once per profile; other runs use the last one.
     std::vector<std::string> devices;
+    std::string platform = "desktop";
     bool headless = false;
     std::optional<long long> frames;
     std::filesystem::path screenshot;

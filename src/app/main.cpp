@@ -1,20 +1,29 @@
 // geoquiz: the game in a window or headless, scenario scripts and edition checks, one binary.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "app/CaptureRun.h"
 #include "app/CommandLine.h"
+#include "app/FullscreenKey.h"
+#include "app/ScriptUrls.h"
 #include "app/StorePreferences.h"
+#include "app/WindowPlacementFile.h"
 #include "core/ContentError.h"
+#include "core/CsvText.h"
 #include "core/Edition.h"
 #include "core/EditionChecker.h"
 #include "core/GameTranslations.h"
+#include "core/Language.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +35,7 @@
 #include "menus/MenuController.h"
 #include "platform/DataDirectory.h"
 #include "platform/DeviceInfo.h"
+#include "platform/GameFiles.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ScreenCapture.h"
 #include "scene/AudioScene.h"
@@ -46,7 +56,48 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::filesystem::path DefaultEdition() { return std::filesystem::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa"; }
+// "English (en), French (fr)" for the help text and for a language the edition lacks.
+std::string LanguageList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        if (!list.empty()) list += ", ";
+        list += name;
+        if (std::string code = Language::Code(name); !code.empty()) list += " (" + code + ")";
+    }
+    return list;
+}
+
+// What the help adds about this installation: where the game's files are and the languages of
+// the edition a start would play.
+std::string HelpAbout(const platform::GameFiles& files, const std::filesystem::path& editionFolder) {
+    std::string text = "\nEnvironment:\n  ";
+    text += platform::GameFilesVariable;
+    text += "      the folder that holds the game's assets/ and editions/ (";
+    if (files.folder.empty()) {
+        text += "none found";
+    } else {
+        text += "now ";
+        text += files.folder.string();
+        text += ", the ";
+        text += files.foundBy;
+    }
+    text += ")\n\n";
+    ContentErrors errors;
+    Edition edition = Edition::Read(editionFolder, errors);
+    std::vector<std::string> languages = edition.LanguageNames();
+    std::vector<std::string> editions;
+    std::error_code listing;
+    for (const auto& entry : std::filesystem::directory_iterator(files.Editions(), listing))
+        if (std::filesystem::is_regular_file(entry.path() / "edition.json", listing)) editions.push_back(entry.path().filename().string());
+    std::sort(editions.begin(), editions.end());
+    text += "Editions (--edition NAME): ";
+    for (std::size_t i = 0; i < editions.size(); ++i) text += (i ? ", " : "") + editions[i];
+    text += editions.empty() ? "none found\n" : "\n";
+    text += "Languages of the edition " + editionFolder.string() + ": ";
+    text += languages.empty() ? std::string("none (the edition cannot be read)") : LanguageList(languages);
+    text += "\n";
+    return text;
+}
 
 }  // namespace
 
@@ -54,8 +105,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string program = "geoquiz";
     CommandLine options = CommandLine::Parse(arguments);
+    if (options.outcome == CommandLine::Outcome::Version) {
+        std::cout << program << " " << GEOQUIZ_VERSION << "\n";
+        return 0;
+    }
+    // The game's own files lie where the program is (or where GEOQUIZ_DATA_DIR says), never
+    // where it was started from.
+    const platform::GameFiles files = platform::GameFiles::Find();
+    std::filesystem::path editionFolder = options.edition.empty() ? files.DefaultEdition() : options.edition;
+    // A bare name that is no folder here names one of the game's editions: --edition world.
+    if (std::error_code error; !options.edition.empty() && options.edition.relative_path() == options.edition.filename() &&
+                               !std::filesystem::exists(options.edition, error) &&
+                               std::filesystem::is_directory(files.Editions() / options.edition, error))
+        editionFolder = files.Editions() / options.edition;
     if (options.outcome == CommandLine::Outcome::Help) {
-        std::cout << CommandLine::Usage(program);
+        std::cout << CommandLine::Usage(program) << HelpAbout(files, editionFolder);
         return 0;
     }
     if (options.outcome == CommandLine::Outcome::Error) {
@@ -70,8 +134,20 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    if (files.folder.empty()) {
+        std::cerr << program << ": the game's files are not found: no share/geoquiz beside "
+                  << platform::GameFiles::ProgramFolder().string() << " and no source tree above it (set "
+                  << platform::GameFilesVariable << " to the folder that holds assets/ and editions/)\n";
+        return 1;
+    }
+    if (std::error_code error; !std::filesystem::is_directory(files.folder, error)) {
+        std::cerr << program << ": " << platform::GameFilesVariable << " names " << files.folder.string()
+                  << ", which is not a folder\n";
+        return 1;
+    }
+    engine::FontLibrary::SetFontDirectory(files.Fonts());
+
     // An edition that is not there or cannot be read is said in one message, before any window.
-    std::filesystem::path editionFolder = options.edition.empty() ? DefaultEdition() : options.edition;
     ContentErrors editionErrors;
     Edition edition = Edition::Read(editionFolder, editionErrors);
     if (!editionErrors.Empty()) {
@@ -82,7 +158,7 @@ int main(int argc, char** argv) {
     // Without its fonts the game would draw no text at all: say so rather than open a blank window.
     if (!engine::FontLibrary::HasFallbackFont()) {
         std::cerr << program << ": the game's fonts are missing from " << engine::FontLibrary::FontDirectory().string()
-                  << " (set GEOQUIZ_FONT_DIR to the folder that holds them)\n";
+                  << " (" << platform::GameFilesVariable << " names the folder that holds assets/fonts)\n";
         return 1;
     }
 
@@ -93,9 +169,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A language the edition lacks is refused with the ones it has, like any other wrong value;
+    // store capture takes a list of them.
+    std::string language;
+    if (!options.language.empty()) {
+        std::vector<std::string> languages = edition.LanguageNames();
+        std::vector<std::string> asked = options.capture.empty() ? std::vector<std::string>{options.language}
+                                                                 : CsvText::Split(options.language, ',');
+        for (const std::string& typed : asked) {
+            std::string found = Language::FindName(CsvText::Trim(typed), languages);
+            if (found.empty()) {
+                std::cerr << program << ": the edition " << editionFolder.string() << " has no language \"" << CsvText::Trim(typed)
+                          << "\" (one of " << LanguageList(languages) << ")\n";
+                return 2;
+            }
+            if (!language.empty()) language += ',';
+            language += found;
+        }
+        options.language = language;
+    }
+
     platform::DeviceInfo& device = platform::DeviceInfo::Current();
     device.ReadSystem();
     platform::DeviceInfo::FindProfile(options.device, device.profile);
+    platform::DeviceInfo::ParsePlatform(options.platform, device.platform);
+    device.applicationDataPath = files.folder.string();
 
     if (!options.headless && !DisplayAvailable()) {
         std::cout << program << ": no display found; running headless.\n";
@@ -110,6 +208,13 @@ int main(int argc, char** argv) {
     displayOptions.dpi = device.profile.dpi;
     displayOptions.safeArea = device.profile.safeArea;
     displayOptions.title = device.productName;
+
+    // One folder per edition, named by its identifier, which no new version or translation changes.
+    std::string folderName = !edition.identifier.empty() ? edition.identifier : edition.productName;
+    std::filesystem::path dataDirectory = platform::DataDirectory(folderName.empty() ? device.productName : folderName, options.dataDirectory);
+    if (options.dataDirectory.empty()) platform::AdoptLegacyDataFolder(edition.Setting("legacyDataFolder", ""), dataDirectory);
+    const std::filesystem::path windowFile = dataDirectory / WindowPlacementFile::FileName;
+    if (!options.headless) displayOptions.placement = WindowPlacementFile::Load(windowFile);
     std::string displayError;
     std::unique_ptr<engine::Display> display = engine::Display::Create(displayOptions, &displayError);
     if (!display && !options.headless) {
@@ -123,10 +228,6 @@ int main(int argc, char** argv) {
 
     engine::Audio::Open();
 
-    // One folder per edition, named by its identifier, which no new version or translation changes.
-    std::string folderName = !edition.identifier.empty() ? edition.identifier : edition.productName;
-    std::filesystem::path dataDirectory = platform::DataDirectory(folderName.empty() ? device.productName : folderName, options.dataDirectory);
-    if (options.dataDirectory.empty()) platform::AdoptLegacyDataFolder(edition.Setting("legacyDataFolder", ""), dataDirectory);
     std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::Open(dataDirectory / platform::PreferenceFileName);
     platform::PreferenceStore::SetCurrent(store.get());
 
@@ -135,12 +236,13 @@ int main(int argc, char** argv) {
     SceneSettings settings;
     settings.edition = editionFolder;
     settings.editionContent = &edition;
-    settings.language = options.language;
+    settings.language = language;
     settings.play = options.play;
     settings.capture = options.capture;
     settings.outputDirectory = options.outputDirectory;
     settings.dataDirectory = dataDirectory;
     BuiltScene built = BuildScene(settings);
+    engine::Object::Create("FullscreenKey")->AddComponent<FullscreenKey>();
     // The window shows the application's name in the player's language once the edition is loaded.
     if (GameTranslations* translations = GameTranslations::Instance; translations && display) {
         translations->OnChangeLanguage.Add([translations, &display] {
@@ -178,6 +280,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!options.script.empty()) {
         StorePreferences preferences(*store);
+        ScriptUrls urls;
         engine::ScenarioHost host;
         host.stepFrame = runFrame;
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
@@ -200,6 +303,8 @@ int main(int argc, char** argv) {
             if (exitCode == 0) exitCode = 1;
         }
     }
+    if (std::optional<engine::WindowPlacement> placement = display ? display->Placement() : std::nullopt)
+        WindowPlacementFile::Save(windowFile, *placement);
     engine::Audio::Close();
     platform::PreferenceStore::SetCurrent(nullptr);
     return exitCode;

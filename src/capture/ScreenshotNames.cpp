@@ -17,8 +17,15 @@ std::optional<std::string> ScreenshotNames::NextFileName(const std::string& key,
     auto index = _indexes.find(key);
     if (index == _indexes.end()) return std::nullopt;
     int count = ++_numbers[key];
-    std::string suffix = count > 1 ? "_" + std::to_string(count) : std::string();
-    return SafePathPart(languageName) + "_" + std::to_string(index->second) + suffix + ".png";
+    std::string name = SafePathPart(languageName);
+    name += '_';
+    name += std::to_string(index->second);
+    if (count > 1) {
+        name += '_';
+        name += std::to_string(count);
+    }
+    name += ".png";
+    return name;
 }
 
 std::filesystem::path ScreenshotNames::Folder(const std::filesystem::path& output, std::string_view kind, std::string_view productName,

@@ -61,10 +61,15 @@ void AttributionController::InitializeAttributionObjects() {
     auto* grid = m8_Scroll_Content ? m8_Scroll_Content->GetComponent<engine::ui::GridLayout>() : nullptr;
     float cellHeight = grid ? grid->CellSize().y : 0;
     float spacing = grid ? grid->Spacing().y : 0;
+    std::size_t rows = regionAttributesWithAttributions.size();
+    if (!contentLicences.empty() && CreateStatementRow) {
+        CreateStatementRow(contentLicences);
+        ++rows;
+    }
     for (RegionAttribute* attribute : regionAttributesWithAttributions)
         if (engine::ui::Text* title = CreateCreditRow(*attribute)) photographerTitles.push_back(title);
     if (!m8_Scroll_Content) return;
-    float height = ListHeight(regionAttributesWithAttributions.size(), cellHeight, spacing);
+    float height = ListHeight(rows, cellHeight, spacing);
     engine::Transform& content = m8_Scroll_Content->Transform();
     content.SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
     content.SetLocalPosition({0, -height / 2, 0});

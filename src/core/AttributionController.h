@@ -1,7 +1,8 @@
 // Picture credits: the nine licences the edition's pictures may be used under, how the content
-// files name them, and the list of every credited picture that the picture-credits menu shows.
-// The rows of that list are scene objects; CreateCreditRow builds one when the scene provides it,
-// and the list's content is sized to hold them all.
+// files name them, and the list of every credited picture that the picture-credits menu shows,
+// headed by the edition's plain statement of its content's licences when it has one. The rows of
+// that list are scene objects; CreateCreditRow and CreateStatementRow build them when the scene
+// provides them, and the list's content is sized to hold them all.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // Scene-configured logos; the web pages live on this host (an edition setting may change it).
     std::shared_ptr<engine::Sprite> licencePublicDomainImg, licenceCCBYImg, licenceCCBYSAImg;
     std::string licenceHost = "creativecommons.org";
+    // Where the edition's map, names and pictures come from and under which licences (the
+    // edition setting "contentLicences"); empty: the list holds the picture credits alone.
+    std::string contentLicences;
 
     // The scrolling list's content, laid out by a grid of one column (scene-configured).
     engine::Object* m8_Scroll_Content = nullptr;
@@ -46,7 +50,9 @@ public:
 
     // Builds one row of the credit list and returns its photographer title text.
     std::function<engine::ui::Text*(RegionAttribute&)> CreateCreditRow;
-    // Builds every row (once) under m8_Scroll_Content and makes the content
+    // Builds the row that shows the content statement.
+    std::function<void(const std::string&)> CreateStatementRow;
+    // Builds every row (once) under m8_Scroll_Content, the statement first, and makes the content
     // rows × (cell height + spacing) high, its top at the top of the view.
     void InitializeAttributionObjects();
     static float ListHeight(std::size_t rowCount, float cellHeight, float spacing) {

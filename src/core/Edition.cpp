@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CsvText.h"
 #include "engine/Sprite.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,20 @@ void ReadManifest(const fs::path& folder, Edition& edition, ContentErrors& error
     }
 }
 }  // namespace
+
+std::vector<std::string> Edition::LanguageNames() const {
+    if (!languages.empty()) return languages;
+    std::vector<std::string> names;
+    for (const EditionAsset& asset : assets) {
+        if (asset.kind != EditionAsset::Kind::Text || !asset.name.starts_with("RegionNames_")) continue;
+        std::vector<std::string> rows = CsvText::SplitRows(asset.text.text);
+        if (rows.empty()) break;
+        std::vector<std::string> header = CsvText::SplitCells(rows.front());
+        for (std::size_t i = 1; i < header.size(); ++i) names.push_back(CsvText::Trim(header[i]));
+        break;
+    }
+    return names;
+}
 
 std::string Edition::Setting(const std::string& key, const std::string& fallback) const {
     auto it = settings.find(key);

@@ -36,6 +36,9 @@ struct Edition {
     std::vector<EditionAsset> assets;             // sorted by kind, then name
     std::optional<TextAsset> genericStrings;      // the translation table
 
+    // The languages of the edition's texts: edition.json's list, else the columns that head the
+    // region-names file; empty when neither says.
+    std::vector<std::string> LanguageNames() const;
     // A setting, or the fallback when the edition has none.
     std::string Setting(const std::string& key, const std::string& fallback = {}) const;
     // A picture of sprites/ui or sprites/ads by file name, null when absent or not a PNG.

@@ -84,7 +84,8 @@ void GameController::Initialize() {
     int width = engine::Screen::Width();
     if (background && width > 0 && engine::Screen::Height() / width >= 2) background->Transform().SetLocalScale({1.2f, 1.2f, 0});
     if (q_Locations_Zoom)
-        q_Locations_Zoom->SetActive(ShowLocationZoomButtons(ApplicationDataPath, platform::DeviceInfo::Current().platform));
+        q_Locations_Zoom->SetActive(ShowLocationZoomButtons(platform::DeviceInfo::Current().applicationDataPath,
+                                                            platform::DeviceInfo::Current().platform));
 }
 
 bool GameController::ShowLocationZoomButtons(std::string_view dataPath, platform::Platform platform) {

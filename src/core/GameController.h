@@ -93,9 +93,6 @@ public:
     std::shared_ptr<engine::Sprite> nameSymbol;
     std::string greyNameSymbolAsset, colorizedNameSymbolAsset;
 
-    // Where the application keeps its data; decides whether the location zoom buttons show.
-    std::string ApplicationDataPath;
-
     // Raised for every new question of the multiple-choice and the find-on-map quiz.
     engine::Event<> OnNewMCQuestion;
     engine::Event<> OnNewLocationQuestion;

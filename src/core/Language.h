@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Language {
 public:
@@ -14,8 +16,13 @@ public:
     // Titles that pair the region-type word with a topic word put the topic word first.
     bool IsReversed() const { return _isReversed; }
 
-    // The language names an edition may use, in the order the game knows them.
+    // Whether an edition may use the name: English, French, German, Spanish, Portuguese, Italian.
     static bool IsKnownName(const std::string& name);
+    // The name among names that requested stands for: the name in any case ("german") or its
+    // language code ("de", "DE", "de_CH"); empty when none.
+    static std::string FindName(std::string_view requested, const std::vector<std::string>& names);
+    // The two-letter code of a language the game knows ("German" gives "de"); empty for others.
+    static std::string Code(std::string_view name);
 
 private:
     std::string _name;

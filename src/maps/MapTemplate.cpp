@@ -72,8 +72,12 @@ struct NodeReader {
         out.name = name->get<std::string>();
         std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
         names.insert(out.name);
-        bool ok = Number(node, "x", path, out.position.x) & Number(node, "y", path, out.position.y) &
-                  Number(node, "width", path, out.size.x) & Number(node, "height", path, out.size.y);
+        // Every missing number is reported, not only the first.
+        bool hasX = Number(node, "x", path, out.position.x);
+        bool hasY = Number(node, "y", path, out.position.y);
+        bool hasWidth = Number(node, "width", path, out.size.x);
+        bool hasHeight = Number(node, "height", path, out.size.y);
+        bool ok = hasX && hasY && hasWidth && hasHeight;
         if (auto it = node.find("image"); it != node.end()) {
             if (!it->is_string()) {
                 Fault(path, "\"image\" must be a file name");

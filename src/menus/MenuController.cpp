@@ -110,9 +110,10 @@ void MenuController::Start() {
     StartRoutine(DelayedShowStartMenu());
 }
 
+// Android's back key and the desktop's Escape go back; iOS has no such key.
 void MenuController::Update() {
-    if (platform::DeviceInfo::Current().platform == platform::Platform::Android &&
-        engine::Input::GetKeyDown(engine::Key::Escape))
+    platform::Platform on = platform::DeviceInfo::Current().platform;
+    if ((on == platform::Platform::Android || on == platform::Platform::Desktop) && engine::Input::GetKeyDown(engine::Key::Escape))
         ClickBackButton();
 }
 

@@ -175,7 +175,13 @@ void SelectDifficultyMenuOption::UpdateNewRegionsBadge() {
     additionalRegionsNum_Text->GetObject().SetActive(shown);
     if (!shown) return;
     int added = level->NumberOfNewRegions;
-    additionalRegionsNum_Text->SetProcessTranslationCallback([added](const std::string& text) { return "+" + std::to_string(added) + " " + text; });
+    additionalRegionsNum_Text->SetProcessTranslationCallback([added](const std::string& text) {
+        std::string badge = "+";
+        badge += std::to_string(added);
+        badge += ' ';
+        badge += text;
+        return badge;
+    });
     additionalRegionsNum_Text->SetTranslation(type->PluralTranslation);
 }
 

@@ -78,6 +78,8 @@ bool DeviceInfo::FindProfile(const std::string& name, DeviceProfile& profile) {
 
 const char* DeviceInfo::ProfileNames() { return "phone, tall-phone, tablet, desktop"; }
 
+const char* DeviceInfo::PlatformNames() { return "desktop, android, ios, editor-macos"; }
+
 bool DeviceInfo::ParsePlatform(const std::string& name, Platform& platform) {
     if (name == "android") platform = Platform::Android;
     else if (name == "ios") platform = Platform::IOS;

@@ -29,6 +29,7 @@ public:
 
     // "android", "ios", "editor-macos" or "desktop"; false if unknown.
     static bool ParsePlatform(const std::string& name, Platform& platform);
+    static const char* PlatformNames();
 
     // The English name of a locale's language: "de_CH.UTF-8" gives "German"; empty if unknown.
     static std::string LanguageNameFromLocale(const std::string& locale);
@@ -39,6 +40,8 @@ public:
     std::string systemLanguage = "English";  // from LC_ALL, LC_MESSAGES or LANG; empty if unknown
     int systemMemoryMegabytes = 0;
     DeviceProfile profile;
+    // Where the application's own files lie (the program sets it to the game's files folder).
+    std::string applicationDataPath;
 
     // Reads the system language (the first of LC_ALL, LC_MESSAGES, LANG that is set) and memory.
     void ReadSystem();

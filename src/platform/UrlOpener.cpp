@@ -28,6 +28,8 @@ bool IsOpenableUrl(const std::string& url) {
     std::size_t hostStart;
     if (StartsWithNoCase(url, "https://")) hostStart = 8;
     else if (StartsWithNoCase(url, "http://")) hostStart = 7;
+    else if (StartsWithNoCase(url, "market://")) hostStart = 9;
+    else if (StartsWithNoCase(url, "itms-apps://")) hostStart = 12;
     else return false;
     if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
@@ -38,7 +40,7 @@ bool IsOpenableUrl(const std::string& url) {
 
 bool OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        engine::Log::Error("Refused to open an address that is not a plain http or https address.");
+        engine::Log::Error("Refused to open an address that is not a plain web or store address.");
         return false;
     }
     if (Handler()) return Handler()(url);

@@ -38,7 +38,10 @@ QuestionList CustomLevel::GenerateQuestions(const QuizSettings& quizSettings) {
 std::string CustomLevel::GetHighScoreKey(const QuizSettings& quizSettings, const ::RegionGroup* regionGroup) {
     std::string key = std::string(GameMode::CustomId) + ":" + TopicName(quizSettings.QuestionTopic) + ":" +
                       TopicName(quizSettings.AnswerTopic) + ":HighScore";
-    if (regionGroup && !regionGroup->IsAllRegions()) key += ":" + std::to_string(regionGroup->Index());
+    if (regionGroup && !regionGroup->IsAllRegions()) {
+        key += ':';
+        key += std::to_string(regionGroup->Index());
+    }
     return key;
 }
 

@@ -26,7 +26,10 @@ std::string DifficultyHighScore::GetDisplayedHighScoreString(const std::optional
     if (!score) return {};
     std::string separator = includeNewLine ? "\n" : "#";
     std::string text = std::to_string(score->Correct);
-    if (includeDenominator) text += "/" + std::to_string(score->Total());
+    if (includeDenominator) {
+        text += '/';
+        text += std::to_string(score->Total());
+    }
     return text + separator + Utilities::ConvertSecToMinSec(score->Time);
 }
 

@@ -110,6 +110,17 @@ ui::Text* FillRow(Object* rowTemplate, Object* content, RegionAttribute& attribu
     return TextOf(row, "m8_Credit_Title");
 }
 
+// The edition's statement of where its content comes from, on a card like the credits' rows.
+void AddStatementRow(Object* content, const std::string& statement) {
+    Object* row = SceneLayout::Anchored("m8_Content_Licences", content, {0.5f, 0.5f}, AttributionMenuScene::RowSize);
+    ui::Image* card = SceneLayout::AddImage(row, SceneSprites::RoundedPanel(128, 128, 40), RowColor);
+    card->SetType(ui::ImageType::Sliced);
+    card->SetSliceBorder({44, 44, 44, 44});
+    Object* text = SceneLayout::Stretched("m8_Content_Licences_Text", row);
+    text->Transform().SetSizeDelta({-60, -36});
+    RowText(text, 36, 20, Color::White())->SetText(statement);
+}
+
 // Editions whose table lacks the title's key show it in English.
 void TranslateTitle(TranslatedText* title) {
     if (title->GetTranslation()) return;
@@ -167,6 +178,7 @@ AttributionMenuScene AttributionMenuScene::Build(AttributionMenu& menu, Object* 
         credits->CreateCreditRow = [rowTemplate, list, count = 0](RegionAttribute& attribute) mutable {
             return FillRow(rowTemplate, list, attribute, count++);
         };
+        credits->CreateStatementRow = [list](const std::string& statement) { AddStatementRow(list, statement); };
         endMenu.OnShow.Add([credits] { credits->KeepRowPositions(); });
     }
     return scene;

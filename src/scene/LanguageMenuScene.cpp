@@ -102,7 +102,7 @@ protected:
     }
 
 private:
-    void Update() {
+    void Update() override {
         auto* label = GetComponent<TranslatedText>();
         if (!label || label->GetTranslation()) return;
         GameTranslations& translations = GameTranslations::Get();

@@ -73,6 +73,7 @@ void UseEdition(CoreServices& core, const std::filesystem::path& folder, Edition
     if (!edition.productName.empty()) device.productName = edition.productName;
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     core.attributionController->licenceHost = edition.Setting("licenceHost", core.attributionController->licenceHost);
+    core.attributionController->contentLicences = edition.Setting("contentLicences");
     core.regionsGenerator->UseEdition(edition);
 }
 

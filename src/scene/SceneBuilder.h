@@ -19,7 +19,7 @@ struct Edition;
 class SymbolButton;
 
 struct SceneSettings {
-    std::filesystem::path edition;  // empty: the built-in default edition
+    std::filesystem::path edition;  // the edition folder (the program finds the default one)
     // The edition as the program read it already to check it (taken over); null: read here.
     Edition* editionContent = nullptr;
     std::string language;           // empty: the stored or the system language

@@ -87,7 +87,7 @@ protected:
     }
 
 private:
-    void Update() {
+    void Update() override {
         if (!_known || !_text) return;
         GameController* game = GameController::Instance;
         std::string language = game && game->Language() ? game->Language()->Name() : "English";
@@ -148,7 +148,7 @@ protected:
     }
 
 private:
-    void Update() {
+    void Update() override {
         GameController* game = GameController::Instance;
         RegionsGenerator* loader = RegionsGenerator::Instance;
         if (!game || !game->Language()) return;

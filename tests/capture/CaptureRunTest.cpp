@@ -183,9 +183,6 @@ TEST_F(CaptureRun, WhatAFlowCannotDoStopsItWithEveryReason) {
          fs::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa",
          {"the region group at position 2, but the edition has 1 group", "position 6", "\"l_Q12\" is missing"}},
         {"--capture screenshots", fs::path(GEOQUIZ_FIXTURES) / "single", {"the edition has no capture data"}},
-        {"--capture screenshots --language English,Klingon",
-         fs::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa",
-         {"no language \"Klingon\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -195,6 +192,11 @@ TEST_F(CaptureRun, WhatAFlowCannotDoStopsItWithEveryReason) {
         for (const std::string& text : c.said) EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
         EXPECT_EQ(FilesIn(folder / "out"), std::set<std::string>{});
     }
+    // A language the edition lacks is a wrong value of the command line, refused before any flow.
+    Outcome klingon = Capture("--capture screenshots --language en,Klingon", fs::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa");
+    EXPECT_EQ(klingon.exitCode, 2) << klingon.output;
+    EXPECT_NE(klingon.output.find("no language \"Klingon\" (one of English (en), French (fr)"), std::string::npos) << klingon.output;
+    EXPECT_EQ(FilesIn(folder / "out"), std::set<std::string>{});
 }
 
 TEST_F(CaptureRun, RecordingSetOneWritesAVideoOfEachLanguage) {

@@ -42,6 +42,21 @@ TEST_F(EditionTest, NulBytesInvalidUtf8AndOverlongRowsAreContentErrors) {
     }
 }
 
+TEST_F(EditionTest, TheLanguagesAreEditionJsonsListElseTheRegionNamesHeader) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> languages;
+    };
+    const Case cases[] = {{"rich", {"English", "French"}}, {"single", {"German", "French", "Italian"}}};
+    for (const Case& c : cases) {
+        ContentErrors errors;
+        EXPECT_EQ(Edition::Read(std::filesystem::path(GEOQUIZ_FIXTURES) / c.fixture, errors).LanguageNames(), c.languages)
+            << c.fixture;
+    }
+    ContentErrors errors;
+    EXPECT_TRUE(Edition::Read(CopyOf("single") / "no-such-folder", errors).LanguageNames().empty());
+}
+
 TEST_F(EditionTest, TheShippedEditionsAreSoundText) {
     for (const char* name : {"editions/usa"}) {
         ContentErrors errors;

@@ -5,6 +5,7 @@
 #include "core/ZoomParameters.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
+#include "platform/DeviceInfo.h"
 
 namespace {
 using coretest::CoreTest;
@@ -39,6 +40,19 @@ TEST_F(GameControllerTest, LocationZoomButtonsNeedAUsersFolderOnIos) {
     EXPECT_FALSE(GameController::ShowLocationZoomButtons("/Users/me", Platform::Android));
     EXPECT_FALSE(GameController::ShowLocationZoomButtons("/var/Users/me", Platform::IOS));
     EXPECT_FALSE(GameController::ShowLocationZoomButtons("", Platform::IOS));
+
+    // The device's own answers decide when the game starts.
+    platform::DeviceInfo& device = platform::DeviceInfo::Current();
+    const platform::DeviceInfo saved = device;
+    engine::Object* zoom = engine::Object::Create("q_Locations_Zoom");
+    core->gameController->q_Locations_Zoom = zoom;
+    for (const char* path : {"/Users/me/src/geoquiz", "/home/me/src/geoquiz"}) {
+        device.platform = Platform::IOS;
+        device.applicationDataPath = path;
+        core->gameController->Initialize();
+        EXPECT_EQ(zoom->ActiveSelf(), std::string(path).starts_with("/Users/")) << path;
+    }
+    device = saved;
 }
 
 TEST_F(GameControllerTest, GlobeFindOnMapScalesFollowTheScreenShape) {

@@ -217,13 +217,17 @@ TEST_F(RegionsGeneratorTest, RegionTypeCodesSetTheirEditionFlags) {
         auto folder = CopyOf("single");
         for (const char* code : {"ZH", "GE", "TI"}) Replace(folder / "text/RegionData_CH.txt", std::string(code) + ",CH,", std::string(code) + "," + c.code + ",");
         Load(folder);  // words of kinds the table lacks are errors; the flags are what is checked
-        if (c.flag) EXPECT_TRUE(*c.flag);
+        if (c.flag) {
+            EXPECT_TRUE(*c.flag);
+        }
         EXPECT_FALSE(RegionsGenerator::containsCantons && std::string(c.code) != "CH");
         RegionsGenerator& g = Generator();
         std::map<std::string, const RegionType*> kinds = {{"state", &g.state}, {"germanState", &g.germanState}, {"canton", &g.canton},
                                                           {"autonomousCommunity", &g.autonomousCommunity}, {"country", &g.country}};
         EXPECT_EQ(g.gameRegionType, std::string(c.mainKind).empty() ? nullptr : kinds.at(c.mainKind));
-        if (std::string(c.code) == "Zz") EXPECT_EQ(RegionOf("ZH").regionType, &g.unknownRegionType);
+        if (std::string(c.code) == "Zz") {
+            EXPECT_EQ(RegionOf("ZH").regionType, &g.unknownRegionType);
+        }
     }
 }
 

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Event;
 
 TEST(Event, ListenersAreCalledInTheOrderTheySubscribed) {
     Event<int> changed;
-    std::vector<std::string> calls;
-    changed.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    changed.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
-    changed.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    std::vector<std::pair<char, int>> calls;
+    changed.Add([&](int v) { calls.emplace_back('a', v); });
+    changed.Add([&](int v) { calls.emplace_back('b', v); });
+    changed.Add([&](int v) { calls.emplace_back('c', v); });
     changed.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 1}, {'b', 1}, {'c', 1}}));
 }
 
 TEST(Event, ChangesDuringAnInvocationTakeEffectAsListenersExpect) {

@@ -139,13 +139,13 @@ TEST_F(MenuChange, BackOnTheStartMenuDoesNothingAndPlaysNothing) {
     EXPECT_EQ(scene.changeMenuSounds, 0);
 }
 
-TEST_F(MenuChange, TheBackKeyGoesBackOnlyOnAndroid) {
+TEST_F(MenuChange, TheBackKeyGoesBackOnAndroidAndEscapeOnTheDesktop) {
     struct Case {
         platform::Platform platform;
         bool goesBack;
     };
-    for (Case c : {Case{platform::Platform::Desktop, false}, Case{platform::Platform::IOS, false},
-                   Case{platform::Platform::Android, true}}) {
+    for (Case c : {Case{platform::Platform::Desktop, true}, Case{platform::Platform::IOS, false},
+                   Case{platform::Platform::EditorMacOS, false}, Case{platform::Platform::Android, true}}) {
         controller.SetCurrentMenu(controller.SelectStandardTopicMenu());
         scene.StepUntilCurrent(controller.SelectStandardTopicMenu());
         platform::DeviceInfo::Current().platform = c.platform;

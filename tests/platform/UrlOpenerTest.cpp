@@ -5,7 +5,7 @@
 #include "platform/LoggedErrors.h"
 #include "platform/UrlOpenRecorder.h"
 
-TEST(UrlOpener, OnlyPlainHttpAndHttpsAddressesAreHandedOver) {
+TEST(UrlOpener, OnlyPlainWebAndStoreAddressesAreHandedOver) {
     struct Case {
         std::string url;
         bool opens;
@@ -14,6 +14,10 @@ TEST(UrlOpener, OnlyPlainHttpAndHttpsAddressesAreHandedOver) {
         {"https://creativecommons.org/licenses/by-sa/4.0/", true},
         {"http://example.org/a?b=c&d=e#f", true},
         {"HTTPS://example.org", true},
+        {"market://details?id=org.example.geoquiz", true},
+        {"itms-apps://apps.example.org/app/id123?mt=8", true},
+        {"market:details", false},
+        {"itms-apps:///app/id1", false},
         {"https://", false},
         {"https:///path", false},
         {"ftp://example.org/file", false},

@@ -128,7 +128,10 @@ TEST(Question, CountryPartsAreWrongOptionsOnlyInCustomMode) {
     // Given a pool whose every other region is a country part
     QuizWorld world;
     std::vector<Region*> pool = world.AddRegions(5);
-    for (int i = 0; i < 6; ++i) pool.push_back(world.AddRegion({"P" + std::to_string(i), "Part " + std::to_string(i), "", 0, 0, true}));
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        pool.push_back(world.AddRegion({"P" + n, "Part " + n, "", 0, 0, true}));
+    }
     auto countryParts = [&](const std::vector<Region*>& options) {
         return std::count_if(options.begin(), options.end(), [](const Region* r) { return r->regionType->isCountryPart; });
     };

@@ -38,7 +38,8 @@ Region* QuizWorld::AddRegion(const RegionSpec& spec) {
 std::vector<Region*> QuizWorld::AddRegions(int count, int difficulty, const std::string& prefix) {
     std::vector<Region*> made;
     for (int i = 0; i < count; ++i) {
-        std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string digits = std::to_string(i);
+        const std::string number = i < 10 ? "0" + digits : digits;
         made.push_back(AddRegion({prefix + number, "Name " + prefix + number, "Capital " + prefix + number, 1000000 - i, difficulty}));
     }
     return made;

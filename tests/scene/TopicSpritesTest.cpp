@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/RegionsGenerator.h"
@@ -50,7 +50,7 @@ TEST(TopicSprites, EveryTopicGetsItsOwnSymbolInGreyAndInColour) {
     Registry registry;
     TopicSprites::AttachTo(*registry.topics);
 
-    std::set<std::vector<std::uint8_t>> outlines;
+    std::vector<std::vector<std::uint8_t>> outlines;
     for (Topic* topic : registry.All()) {
         SCOPED_TRACE(topic->Id());
         ASSERT_TRUE(topic->_greySprite);
@@ -70,9 +70,9 @@ TEST(TopicSprites, EveryTopicGetsItsOwnSymbolInGreyAndInColour) {
 
         std::vector<std::uint8_t> alpha;
         for (std::size_t i = 3; i < topic->_greySprite->Pixels().size(); i += 4) alpha.push_back(topic->_greySprite->Pixels()[i]);
-        outlines.insert(alpha);
+        EXPECT_EQ(std::ranges::count(outlines, alpha), 0) << "two topics share a symbol";
+        outlines.push_back(std::move(alpha));
     }
-    EXPECT_EQ(outlines.size(), registry.All().size()) << "two topics share a symbol";
 }
 
 TEST(TopicSprites, TheTopicShowsTheVariantThatTheColourSettingAsksFor) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -24,12 +25,30 @@ AudioState& State() {
     static AudioState state;
     return state;
 }
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its own errors (eight lines) before SDL says the device did
+// not open, which the game reports in one line of its own. SDL loads libasound itself, so its
+// error handler is set through the same library, whenever that library is there.
+void QuietAlsaErrors() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;  // kept open: the handler must outlive SDL's use of the library
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
+}
 }  // namespace
 
 bool Audio::Open() {
     AudioState& s = State();
     if (s.open) return true;
     if (s.triedAndFailed) return false;
+    QuietAlsaErrors();
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() + "); running silently.");

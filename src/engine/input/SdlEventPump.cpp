@@ -24,6 +24,7 @@ bool TranslateKey(SDL_Keycode code, Key& key) {
         case SDLK_RIGHT: key = Key::Right; return true;
         case SDLK_UP: key = Key::Up; return true;
         case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_F11: key = Key::F11; return true;
         default: return false;
     }
 }

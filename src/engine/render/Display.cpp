@@ -29,6 +29,7 @@ struct Display::State {
     bool ownsVideo = false;
     bool headless = false;
     bool frameValid = false;  // the back buffer holds the last drawn frame
+    WindowPlacement windowed;  // the window's place and size when it last did not fill the screen
     std::int64_t drawnFrame = -1;
     Display* previous = nullptr;
 };
@@ -42,11 +43,28 @@ int WatchWindowEvents(void* userdata, SDL_Event* event) {
     return 0;
 }
 
+std::vector<WindowPlacement> UsableAreas() {
+    std::vector<WindowPlacement> areas;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h, false});
+    }
+    return areas;
+}
+
+WindowPlacement CurrentPlacement(SDL_Window* window) {
+    WindowPlacement p;
+    SDL_GetWindowPosition(window, &p.x, &p.y);
+    SDL_GetWindowSize(window, &p.width, &p.height);
+    p.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return p;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error) {
-    auto OpenWindowRenderer = [](State& s, Uint32 windowFlags, int w, int h, bool hidden) {
-    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    auto OpenWindowRenderer = [](State& s, Uint32 windowFlags, WindowPlacement at, bool hidden) {
+    s.window = SDL_CreateWindow(s.options.title.c_str(), at.x, at.y, at.width, at.height,
                                 windowFlags | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!s.window) return false;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -72,19 +90,30 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     }
     bool haveVideo = SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO;
     if (options.headless) {
-        if (haveVideo && !options.software) OpenWindowRenderer(*state, SDL_WINDOW_OPENGL, options.width, options.height, true);
+        if (haveVideo && !options.software)
+            OpenWindowRenderer(*state, SDL_WINDOW_OPENGL,
+                               {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, false}, true);
         if (!state->sdlRenderer) {
             state->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ABGR8888);
             if (state->surface) state->sdlRenderer = SDL_CreateSoftwareRenderer(state->surface);
         }
     } else if (haveVideo) {
-        // Fit the device's pixel size into the desktop, keeping its shape.
-        SDL_Rect usable{0, 0, options.width, options.height};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        float fit = std::min({1.f, usable.w * 0.95f / options.width, usable.h * 0.95f / options.height});
-        int w = std::max(1, static_cast<int>(options.width * fit));
-        int h = std::max(1, static_cast<int>(options.height * fit));
-        OpenWindowRenderer(*state, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, w, h, false);
+        // Where the player left the window, else the device's pixel size fitted into the desktop,
+        // keeping its shape.
+        WindowPlacement at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0, false};
+        if (options.placement && options.placement->width > 0 && options.placement->height > 0) {
+            at = options.placement->FitInto(UsableAreas());
+        } else {
+            SDL_Rect usable{0, 0, options.width, options.height};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            float fit = std::min({1.f, usable.w * 0.95f / options.width, usable.h * 0.95f / options.height});
+            at.width = std::max(1, static_cast<int>(options.width * fit));
+            at.height = std::max(1, static_cast<int>(options.height * fit));
+        }
+        if (OpenWindowRenderer(*state, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, at, false)) {
+            state->windowed = CurrentPlacement(state->window);
+            if (at.fullscreen) SDL_SetWindowFullscreen(state->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
     }
     if (!state->sdlRenderer) {
         if (error) *error = std::string("Could not create a renderer: ") + SDL_GetError();
@@ -167,6 +196,34 @@ void Display::Draw(bool present) {
 void Display::SetTitle(const std::string& title) {
     _state->options.title = title;
     if (_state->window && !_state->headless) SDL_SetWindowTitle(_state->window, title.c_str());
+}
+
+void Display::ToggleFullscreen() {
+    if (!_state->window || _state->headless) return;
+    bool full = IsFullscreen();
+    if (!full) _state->windowed = CurrentPlacement(_state->window);
+    if (SDL_SetWindowFullscreen(_state->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("The window cannot change to or from full screen: ") + SDL_GetError());
+    } else if (full) {
+        // Not every video driver gives the window its own size back.
+        const WindowPlacement& was = _state->windowed;
+        SDL_SetWindowSize(_state->window, was.width, was.height);
+        SDL_SetWindowPosition(_state->window, was.x, was.y);
+    }
+    SyncScreen();
+}
+
+bool Display::IsFullscreen() const {
+    return _state->window && !_state->headless && CurrentPlacement(_state->window).fullscreen;
+}
+
+std::optional<WindowPlacement> Display::Placement() const {
+    if (!_state->window || _state->headless) return std::nullopt;
+    WindowPlacement now = CurrentPlacement(_state->window);
+    if (!now.fullscreen) return now;
+    WindowPlacement kept = _state->windowed;
+    kept.fullscreen = true;
+    return kept;
 }
 
 void Display::DrawFrame() { Draw(!_state->headless); }

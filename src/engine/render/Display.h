@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -31,6 +33,8 @@ struct DisplayOptions {
     // Where set, gives the dots per inch and the safe area (pixels, origin bottom-left) for the
     // drawn size in pixels, in place of the profile's scaled to it: a browser page knows its own.
     std::function<void(int width, int height, float& dpi, Rect& safeArea)> screenMetrics;
+    // A window only: where the last one stood; moved and shrunk as needed to lie on a screen.
+    std::optional<WindowPlacement> placement;
 };
 
 class Display {
@@ -49,6 +53,12 @@ public:
     Vector2 PixelSize() const;
     // The window's title (headless: kept only).
     void SetTitle(const std::string& title);
+    // A window between its own size and the full screen; headless: nothing changes.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // The window's place and size as the player left it (the size before full screen when it
+    // fills the screen); nothing headless.
+    std::optional<WindowPlacement> Placement() const;
 
     // Draws every active canvas, back to front, and shows the frame in the window.
     void DrawFrame();

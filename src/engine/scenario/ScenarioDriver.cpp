@@ -77,6 +77,7 @@ bool ParseKey(const std::string& name, Key& key) {
     static const std::map<std::string, Key> keys = {
         {"escape", Key::Escape}, {"back", Key::Escape}, {"return", Key::Return}, {"space", Key::Space},
         {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
+        {"f11", Key::F11},
     };
     auto it = keys.find(name);
     if (it == keys.end()) return false;

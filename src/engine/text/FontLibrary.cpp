@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <map>
 
 #include "engine/Log.h"
@@ -42,20 +41,19 @@ Library& TheLibrary() {
     return library;
 }
 
+// Programs that name no folder (tests, benchmarks) take the first assets/fonts from their own
+// folder upwards.
 std::filesystem::path FindFontDirectory() {
-    if (const char* env = std::getenv("GEOQUIZ_FONT_DIR"); env && *env) return env;
-    std::vector<std::filesystem::path> starts{std::filesystem::current_path()};
+    std::filesystem::path dir;
     if (char* base = SDL_GetBasePath()) {
-        starts.emplace_back(base);
+        dir = base;
         SDL_free(base);
     }
-    for (std::filesystem::path dir : starts) {
-        for (int up = 0; up < 8 && !dir.empty(); ++up) {
-            std::error_code ec;
-            if (std::filesystem::exists(dir / "assets" / "fonts" / FallbackFile, ec)) return dir / "assets" / "fonts";
-            if (dir == dir.parent_path()) break;
-            dir = dir.parent_path();
-        }
+    for (int up = 0; up < 8 && !dir.empty(); ++up) {
+        std::error_code ec;
+        if (std::filesystem::exists(dir / "assets" / "fonts" / FallbackFile, ec)) return dir / "assets" / "fonts";
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
     }
     return "assets/fonts";
 }

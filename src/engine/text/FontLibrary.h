@@ -23,8 +23,8 @@ struct FontMaterial {
 
 class FontLibrary {
 public:
-    // Where the font files are; by default the first assets/fonts found from the working
-    // directory or the program's folder upwards, or $GEOQUIZ_FONT_DIR.
+    // Where the font files are: the folder the program sets, else the first assets/fonts found
+    // from the program's own folder upwards.
     static void SetFontDirectory(std::filesystem::path directory);
     static std::filesystem::path FontDirectory();
     // Whether the font that draws every text the others cannot lies in the font directory.

@@ -1,34 +1,18 @@
 // The program's command line, run as a player or a test script would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
-
-Result RunProgram(const std::string& arguments) {
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                          GEOQUIZ_BINARY + "' " + arguments + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using programtest::Result;
+using programtest::RunProgram;
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -44,7 +28,7 @@ protected:
 
 TEST_F(CommandLineTest, MistakesExitWithTwoAndTheUsage) {
     const char* cases[] = {"--bogus", "--frames", "--frames many", "--edition --headless", "--device watch", "--capture movie", "extra",
-                           "--capture screenshots --device phone,watch", "--device phone,tablet"};
+                           "--capture screenshots --device phone,watch", "--device phone,tablet", "--platform amiga"};
     for (const char* arguments : cases) {
         Result r = RunProgram(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments;
@@ -146,10 +130,19 @@ TEST_F(CommandLineTest, WithoutItsSoundsTheGameSaysSoAndOpensNothing) {
 }
 
 TEST_F(CommandLineTest, WithoutItsFontsTheGameSaysSoAndOpensNothing) {
-    setenv("GEOQUIZ_FONT_DIR", data.c_str(), 1);
-    Result r = RunProgram("--headless --frames 3" + DataDir());
-    unsetenv("GEOQUIZ_FONT_DIR");
+    // The game's files named by the variable: a folder with no assets at all.
+    std::filesystem::path files = data / "files";
+    std::filesystem::create_directories(files);
+    std::string edition = " --edition '" + (std::filesystem::path(GEOQUIZ_FIXTURES) / "single").string() + "'";
+    Result r = RunProgram("--headless --frames 3" + edition + DataDir(), "GEOQUIZ_DATA_DIR='" + files.string() + "'");
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_NE(r.output.find("the game's fonts are missing from " + data.string()), std::string::npos) << r.output;
+    std::string expected = "geoquiz: the game's fonts are missing from ";
+    expected += (files / "assets/fonts").string();
+    expected += " (GEOQUIZ_DATA_DIR names the folder that holds assets/fonts)\n";
+    EXPECT_EQ(r.output, expected);
     EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite"));
+
+    Result nowhere = RunProgram("--headless --frames 3" + DataDir(), "GEOQUIZ_DATA_DIR=/no/such/folder");
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_EQ(nowhere.output, "geoquiz: GEOQUIZ_DATA_DIR names /no/such/folder, which is not a folder\n");
 }

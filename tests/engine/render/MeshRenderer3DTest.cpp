@@ -125,7 +125,9 @@ TEST_F(MeshRenderer3DTest, ALargeMeshCulledInPartsDrawsWhatOneThreadDrawsTriangl
             land->mesh = clustered ? large : unclustered;
             Render();
             counts[clustered] = drawn.Triangles();
-            if (clustered && engine::WorkSplitter::Parts() > 1) EXPECT_GT(drawn.meshes.size(), 1u);
+            if (clustered && engine::WorkSplitter::Parts() > 1) {
+                EXPECT_GT(drawn.meshes.size(), 1u);
+            }
             for (const Mesh& mesh : drawn.meshes)
                 for (std::size_t t = 0; t < mesh.indices.size(); t += 3) ASSERT_GT(SignedArea(mesh, t), 0);
         }

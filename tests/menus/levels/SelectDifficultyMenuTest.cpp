@@ -167,8 +167,9 @@ TEST_F(LevelMenu, LevelsBehindTheStoredLimitAreLockedAndTheMenuOpensOnTheNewestU
     for (SelectDifficultyMenuOption* page : menu->LevelMenuOptions()) {
         if (page->LevelNumber() > Series().NumberOfLevels()) continue;
         EXPECT_EQ(IsLocked(page), page->LevelNumber() > 3) << "level " << page->LevelNumber();
-        if (IsLocked(page))
+        if (IsLocked(page)) {
             EXPECT_FLOAT_EQ(page->unlock_Image->GetComponent<engine::ui::Image>()->GetColor().a, SelectDifficultyMenuOption::LockAlpha);
+        }
     }
     EXPECT_EQ(menu->ScrollerIndex(), 2);
     EXPECT_EQ(menu->Scroller()->PageCount(), Series().NumberOfLevels());

@@ -115,11 +115,15 @@ TEST_F(RegionPage, OnlyLongGridsScrollBackToTheirTop) {
     // A group of 11 resets only with several groups in the edition; 9 never; 13 always.
     auto* loader = engine::Object::Create("RegionsGenerator")->AddComponent<RegionsGenerator>();
     std::vector<std::unique_ptr<Region>> regions;
-    for (int i = 0; i < 13; ++i) regions.push_back(std::make_unique<Region>("R" + std::to_string(i)));
+    for (int i = 0; i < 13; ++i) {
+        const std::string n = std::to_string(i);
+        regions.push_back(std::make_unique<Region>("R" + n));
+    }
     auto groupOf = [&](int count) {
         std::vector<Region*> members;
         for (int i = 0; i < count; ++i) members.push_back(regions[static_cast<std::size_t>(i)].get());
-        return std::make_unique<RegionGroup>("g" + std::to_string(count), members);
+        const std::string n = std::to_string(count);
+        return std::make_unique<RegionGroup>("g" + n, members);
     };
     struct Case {
         int regions, groups;

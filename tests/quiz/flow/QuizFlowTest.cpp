@@ -105,7 +105,9 @@ TEST(QuizFlow, AnswersSoundUnlessSoundIsOff) {
         int questions = world.Level(1)->NumberOfQuestions();
         // One sound per answer and the end fanfare.
         EXPECT_EQ(engine::Audio::PlayedCount(), soundOn ? questions + 1 : 0);
-        if (soundOn) EXPECT_EQ(engine::Audio::LastPlayedName(), "end_of_level");
+        if (soundOn) {
+            EXPECT_EQ(engine::Audio::LastPlayedName(), "end_of_level");
+        }
         EXPECT_EQ(adsMuted, !soundOn);
     }
 }

@@ -335,6 +335,7 @@ export async function buildEurope(out) {
       languages,
       settings: {
         licenceHost: 'https://creativecommons.org',
+        contentLicences: 'Map: Natural Earth (public domain), via world-atlas (ISC). Country names and populations: Unicode CLDR (Unicode licence). Cities: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: Object.keys(europeHouseAds).map((n) => `sprites/ads/${n}.png`).join(' '),

@@ -407,6 +407,7 @@ export async function buildUsa(out) {
       languages,
       settings: {
         licenceHost: 'https://creativecommons.org',
+        contentLicences: 'Map: U.S. Census Bureau (public domain), via us-atlas (ISC). State and city names: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: 'sprites/ads/ad_banner_world.png sprites/ads/ad_banner_canada.png sprites/ads/ad_end_europe.png',

@@ -470,6 +470,7 @@ export async function buildSubdivisionEdition(out, edition) {
       languages,
       settings: {
         licenceHost: 'https://creativecommons.org',
+        contentLicences: edition.contentLicences,
         consentHost: '',
         analyticsEndpoint: '',
         houseAds: Object.keys(edition.houseAds).map((n) => `sprites/ads/${n}.png`).join(' '),

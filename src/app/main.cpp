@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/ScenarioUrls.h"
 #include "app/StorePreferences.h"
 #include "core/ContentError.h"
 #include "core/Edition.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!options.script.empty()) {
         StorePreferences preferences(*store);
+        ScenarioUrls openedUrls;  // a script starts no browser
         engine::ScenarioHost host;
         host.stepFrame = runFrame;
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };

@@ -27,6 +27,7 @@ ContentErrors CoreServices::Load(const std::filesystem::path& folder) {
     if (!edition.productName.empty()) device.productName = edition.productName;
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     attributionController->licenceHost = edition.Setting("licenceHost", attributionController->licenceHost);
+    gameController->privacyPolicyPage = edition.Setting("privacyPolicyPage");
     regionsGenerator->UseEdition(edition);
     ContentErrors loadErrors = regionsGenerator->InitializeRegionData();
     errors.Append(loadErrors.All());

@@ -127,6 +127,12 @@ public:
     // controller and the routine ends without waiting for it.
     engine::Routine ClickSmallButtonLerp(engine::Object* obj, float pressScale, float speed);
 
+    // The publisher's privacy-policy page (the edition's setting "privacyPolicyPage"); empty when
+    // the edition names none.
+    std::string privacyPolicyPage;
+    // Opens that page in the system browser; does nothing without one.
+    void ClickPrivacyPolicy();
+
 protected:
     void Awake() override { Instance = this; }
 

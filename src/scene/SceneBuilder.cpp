@@ -70,6 +70,7 @@ void UseEdition(CoreServices& core, const std::filesystem::path& folder, Edition
     if (!edition.productName.empty()) device.productName = edition.productName;
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     core.attributionController->licenceHost = edition.Setting("licenceHost", core.attributionController->licenceHost);
+    core.gameController->privacyPolicyPage = edition.Setting("privacyPolicyPage");
     core.regionsGenerator->UseEdition(edition);
 }
 

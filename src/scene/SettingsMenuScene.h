@@ -1,7 +1,7 @@
 // The settings menu's objects, top to bottom: the title, the sound switch (a speaker and a
 // silenced speaker side by side), the language button, the haptics row (kept hidden), and the
-// privacy section with the ad-choices and usage-statistics buttons, which show only where the
-// services behind them exist.
+// privacy section with the ad-choices, usage-statistics and privacy-policy buttons, which show
+// only where the services or the page behind them exist.
 #pragma once
 
 namespace engine {
@@ -19,6 +19,7 @@ struct SettingsMenuScene {
     engine::ui::Button* languageButton = nullptr;
     engine::ui::Button* adPersonalizationButton = nullptr;
     engine::ui::Button* analyticsButton = nullptr;
+    engine::ui::Button* privacyPolicyButton = nullptr;
     engine::Object* privacyTitle = nullptr;
     engine::Object* hapticsObject = nullptr;
 

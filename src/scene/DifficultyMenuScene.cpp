@@ -10,6 +10,8 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/DifficultyHighScoreView.h"
+#include "menus/EndMenu.h"
+#include "menus/MenuController.h"
 #include "menus/SelectDifficultyMenu.h"
 #include "menus/SelectDifficultyMenuOption.h"
 #include "scene/LevelSprites.h"
@@ -196,5 +198,10 @@ DifficultyMenuScene DifficultyMenuScene::Build(SelectDifficultyMenu& menu, engin
     });
     if (RegionsGenerator* loader = RegionsGenerator::Instance)
         loader->hooks.SetDifficultyMenuMapScale = [&menu](float scale) { menu.MapScale = scale; };
+    // Reached through the controller, so that the hook outlives no menu.
+    EndMenu::hooks.SelectNextLevel = [] {
+        if (MenuController* menus = MenuController::Instance)
+            if (SelectDifficultyMenu* levels = menus->SelectDifficultyMenu()) levels->SelectNextLevel();
+    };
     return scene;
 }

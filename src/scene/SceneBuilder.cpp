@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "menus/Menu.h"
+#include "maps/MapReferences.h"
 #include "menus/MenuController.h"
 #include "menus/SettingsMenu.h"
 #include "menus/StartMenu.h"
@@ -141,6 +142,10 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     TapKeyAction::Register();
     StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);
+    // A region the player selects on a map clicks.
+    MapReferences::Instance().PlayClickRegionAudio = [] {
+        if (AudioController::Instance) AudioController::Instance->PlayClickRegionAudio();
+    };
     MultipleChoiceScene::Build();
     LocationQuizScene::Build();
     QuizScenarioActions::Register();

@@ -32,6 +32,7 @@
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
+#include "ui/SecondScrollView.h"
 
 using engine::Color;
 using engine::Object;
@@ -144,7 +145,8 @@ Object* PageTemplate(Object* parent) {
     option->_backgroundImage->SetRaycastTarget(true);
     page->AddComponent<ui::CanvasGroup>();
     Object* viewport = Place("m3_Page_Viewport", page, {0.5f, 0.5f}, ViewportSize);
-    SlicedPanel(viewport, {1, 1, 1, 1}, 30);
+    // The gaps between the blocks take the finger too, so the grid scrolls wherever it is touched.
+    SlicedPanel(viewport, {1, 1, 1, 1}, 30)->SetRaycastTarget(true);
     viewport->AddComponent<ui::Mask>()->SetShowMaskGraphic(true);
     Object* grid = Place("m3_Page_GridLayoutGroup", viewport, {0.5f, 1.f}, {ViewportSize.x, ViewportSize.y});
     auto* layout = grid->AddComponent<ui::GridLayout>();
@@ -500,6 +502,10 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
     // A grid taller than the page scrolls inside it; the page still turns with a sideways swipe.
     if (layout.hasOwnScrolling && gridHeight > viewportSize.y) {
         gridRect.SetSizeDelta({viewportSize.x, gridHeight});
+        // Sideways drags on the grid turn the outer page. Ahead of the grid's own view, so that
+        // it is switched off before that one would take a sideways drag.
+        auto* second = viewport->AddComponent<SecondScrollView>();
+        second->SetOtherScrollView(scene.scroller->GetComponent<ui::ScrollView>());
         auto* inner = viewport->AddComponent<ui::ScrollView>();
         inner->SetHorizontal(false);
         inner->SetVertical(true);

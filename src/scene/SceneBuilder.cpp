@@ -36,6 +36,7 @@
 #include "scene/RegionSelectionScene.h"
 #include "scene/StartMenuScene.h"
 #include "scene/TopicSprites.h"
+#include "ui/SecondScrollView.h"
 #include "scene/TopicMenuScene.h"
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
@@ -111,7 +112,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     TopicMenuScene::Build(*menus.selectStandardTopicMenu, screens.ContentArea("SelectStandardTopicMenu"), *menus.selectCustomTopicMenu,
                           screens.ContentArea("SelectCustomTopicMenu"));
     RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
-    RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
+    RegionSelectionScene regions = RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
     DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
 
     FrameScene frame = FrameScene::Build(IsTestBuild);
@@ -126,6 +127,12 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     references.settingsButton = frame.settingsButton;
     engine::Object* controllerObject = engine::Object::Create("MenuController");
     built.menuController = controllerObject->AddComponent<MenuController>(references);
+    // After loading, the region grids that scroll inside their pages learn their outer view; the
+    // menus start their own paging views when they first show.
+    engine::Object* regionScroller = regions.scroller;
+    built.menuController->hooks.InitializeScrollers = [regionScroller] {
+        for (SecondScrollView* inner : regionScroller->GetComponentsInChildren<SecondScrollView>(true)) inner->DelayedStart();
+    };
 
     RegionsGenerator* loader = core.regionsGenerator;
     QuizMenuScene::Build(*menus.quizMenu, screens.ContentArea("QuizMenu"));

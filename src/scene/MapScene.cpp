@@ -1,6 +1,7 @@
 #include "scene/MapScene.h"
 
 #include <string>
+#include <vector>
 
 #include "core/GameController.h"
 #include "core/Region.h"
@@ -101,6 +102,19 @@ bool FindGlobeTapPoint(GlobeController& globe, Region& region, engine::Vector2& 
     return globe.ViewPointOf(GlobeContent::PointOn(-angles.x, angles.y), point);
 }
 
+// The frames of the quiz's small maps take the map's own sea, so a map that is zoomed or moved
+// within its frame reads as one sea to the frame's edges.
+void TakeTheMapsSea(const FlatMapController& map) {
+    const engine::ui::Image* sea = map.GetComponent<engine::ui::Image>();
+    if (!sea) return;
+    MapReferences& refs = MapReferences::Instance();
+    std::vector<engine::Object*> frames{refs.q_MC_Question_Box_Mask};
+    frames.insert(frames.end(), refs.q_MC_Option_Masks.begin(), refs.q_MC_Option_Masks.end());
+    for (engine::Object* frame : frames)
+        if (engine::ui::Image* image = frame ? frame->GetComponent<engine::ui::Image>() : nullptr)
+            image->SetColor(sea->GetColor().WithAlpha(image->GetColor().a));
+}
+
 }  // namespace
 
 void MapScene::FitMapMask(engine::Object& mapMask, float templateWidth, float templateHeight) {
@@ -170,6 +184,7 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
         if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController)) {
             FitMapMask(*mask, map->Transform().SizeDelta().x, map->Transform().SizeDelta().y);
             if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();
+            TakeTheMapsSea(*map);
         }
     };
     RegisterTapRegion();

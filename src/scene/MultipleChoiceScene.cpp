@@ -269,7 +269,8 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     r.questionSubtitleText = Label(subtitle, 80, MultipleChoiceOption::SubtitleColor());
     r.questionSubtitleText->SetFontSizeRange(24, 80);
     r.questionSubtitleText->GetObject().Transform().SetSizeDelta({940, 110});
-    Object* magnifyHolder = Rect("q_MC_Question_Box_MagnifyHolder", box, {120, 120}, {320, 285});
+    // In the top right corner of the map's frame, a little way in from its edges.
+    Object* magnifyHolder = Rect("q_MC_Question_Box_MagnifyHolder", box, {120, 120}, {738.f / 2 - 75, 660.f / 2 - 75});
     MagnifyButton("q_MC_Question_Box_Magnify", magnifyHolder, {0, 0}, 110, r.questionMagnifyButton, r.questionBoxMagnifyImage);
 
     r.optionsParent = Rect("q_MC_Options", content, {1125, 1200}, {0, -257});

@@ -57,10 +57,15 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     EndMenuScene scene;
     EndMenu::SceneReferences& r = scene.references;
 
-    engine::Object* backdrop = SceneLayout::Stretched("m4_Background_Gradient", contentArea);
+    // The result's colour fills the whole screen, under the notch and the banner strip too: the
+    // backdrops hang on the menu's own object, behind its safe area.
+    engine::Object* screen = contentArea->Parent() && contentArea->Parent()->Parent() ? contentArea->Parent()->Parent() : contentArea;
+    engine::Object* glow = SceneLayout::Stretched("m4_Correct_Gradient", screen);
+    glow->SetAsFirstSibling();
+    engine::Object* backdrop = SceneLayout::Stretched("m4_Background_Gradient", screen);
+    backdrop->SetAsFirstSibling();
     r.backgroundGradient = SceneLayout::AddImage(backdrop, ResultSprites::Gradient(8, 256), engine::Color(1, 1, 1, 0));
     r.backgroundGradient->SetRaycastTarget(false);
-    engine::Object* glow = SceneLayout::Stretched("m4_Correct_Gradient", contentArea);
     r.correctGradient = SceneLayout::AddImage(glow, ResultSprites::Gradient(8, 256), engine::Color(1, 0.85f, 0.2f, 0));
     r.correctGradient->SetRaycastTarget(false);
     glow->SetActive(false);

@@ -155,8 +155,11 @@ engine::ui::Button* ForwardButton(const std::string& name, const std::string& ke
     return button;
 }
 
+// Beside the pages, clear of their edges.
+constexpr float ArrowX = 925.f / 2 + 55;
+
 engine::Object* Arrow(const std::string& name, engine::Object* parent, float x, float y, bool next) {
-    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {100, 100}, {x, y});
+    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {90, 90}, {x, y});
     SceneLayout::AddImage(arrow, SceneSprites::BackArrow(128), engine::Color::White());
     arrow->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.3f});
     arrow->AddComponent<engine::ui::Button>();
@@ -173,11 +176,14 @@ DifficultyMenuScene DifficultyMenuScene::Build(SelectDifficultyMenu& menu, engin
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<engine::ui::Mask>();
     engine::Object* panel = SceneLayout::Anchored("m7_Scroller_Difficulty_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1420});
     view->SetContent(panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
-    snap->prevButton = Arrow("m7_Previous", contentArea, -510, 110, false);
-    snap->nextButton = Arrow("m7_Next", contentArea, 510, 110, true);
+    snap->prevButton = Arrow("m7_Previous", contentArea, -ArrowX, 110, false);
+    snap->nextButton = Arrow("m7_Next", contentArea, ArrowX, 110, true);
     scene.scroller = scrollerObject;
     scene.pageTemplate = PageTemplate(contentArea);
 

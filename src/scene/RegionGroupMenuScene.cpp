@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/SelectRegionGroupMenu.h"
@@ -62,8 +63,11 @@ engine::Object* PageTemplate(engine::Object* parent) {
     return page;
 }
 
+// Beside the pages, clear of their edges.
+constexpr float ArrowX = 925.f / 2 + 55;
+
 engine::Object* Arrow(const std::string& name, engine::Object* parent, float x, float y, bool next) {
-    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {100, 100}, {x, y});
+    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {90, 90}, {x, y});
     SceneLayout::AddImage(arrow, SceneSprites::BackArrow(128), engine::Color::White());
     arrow->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.3f});
     arrow->AddComponent<engine::ui::Button>();
@@ -84,11 +88,14 @@ RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, en
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<engine::ui::Mask>();
     engine::Object* panel = SceneLayout::Anchored("m6_Scroller_RegionGroups_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1300});
     view->SetContent(panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
-    snap->prevButton = Arrow("m6_Previous", contentArea, -510, 20, false);
-    snap->nextButton = Arrow("m6_Next", contentArea, 510, 20, true);
+    snap->prevButton = Arrow("m6_Previous", contentArea, -ArrowX, 20, false);
+    snap->nextButton = Arrow("m6_Next", contentArea, ArrowX, 20, true);
     scene.scroller = scrollerObject;
     scene.pageTemplate = PageTemplate(contentArea);
 

@@ -415,6 +415,9 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<ui::Mask>();
     scene.panel = SceneLayout::Anchored("m3_Scroller_SelectRegions_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1420});
     view->SetContent(scene.panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();

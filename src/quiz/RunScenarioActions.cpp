@@ -1,8 +1,11 @@
 #include "quiz/RunScenarioActions.h"
 
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
+#include "core/Utilities.h"
 #include "engine/audio/Audio.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/SceneInspector.h"
@@ -77,9 +80,26 @@ bool ExpectSounds(engine::ScenarioDriver&, const engine::ScenarioStep& step, std
     return false;
 }
 
+// seed N: the game's own shuffles (questions, options) follow N from now on, so a script meets the
+// same questions every time.
+bool Seed(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    unsigned long seed = 0;
+    try {
+        std::size_t used = 0;
+        seed = step.args.size() == 1 ? std::stoul(step.args[0], &used) : 0;
+        if (step.args.size() != 1 || used != step.args[0].size()) throw std::invalid_argument("seed");
+    } catch (const std::exception&) {
+        failure = "seed N with a whole number; seen: seed " + step.rest;
+        return false;
+    }
+    Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
+    return true;
+}
+
 }  // namespace
 
 void RunScenarioActions::Register() {
+    engine::ScenarioDriver::RegisterAction("seed", Seed);
     engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll);
     engine::ScenarioDriver::RegisterAction("expect-hidden", ExpectHidden);
     engine::ScenarioDriver::RegisterAction("expect-sounds", ExpectSounds);

@@ -3,6 +3,7 @@
 // each until the end menu is the current menu. They answer through the running quiz, the way a
 // player's tap (and submit) would. Two expectations go with them: "expect-hidden NAME" holds when
 // no object of that name is visible, "expect-sounds N" when N sounds have played since the start.
+// "seed N" makes the game's shuffles repeat: the same questions and options every time.
 #pragma once
 
 class RunScenarioActions {

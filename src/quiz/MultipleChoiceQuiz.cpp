@@ -401,7 +401,7 @@ void MultipleChoiceQuiz::ShowAnswerSubtitle(const ::Question& question) {
 void MultipleChoiceQuiz::FadeAnswerSubtitleInOut(bool isFadeIn) {
     engine::ui::Text* text = _references.answerSubtitleText;
     if (!text || !text->GetObject().ActiveInHierarchy()) return;
-    engine::Color shown = MultipleChoiceOption::SubtitleColor();
+    engine::Color shown = AnswerSubtitleColor;
     engine::Color hidden = shown.WithAlpha(0);
     StartRoutine(Transitions::TextColorLerp(&text->GetObject(), isFadeIn ? hidden : shown, isFadeIn ? shown : hidden, 5));
 }

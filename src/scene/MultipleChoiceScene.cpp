@@ -282,7 +282,8 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
 
     Object* answerSubtitle = Rect("q_MC_Answer_Subtitle", content, {940, 100}, {0, -775});
     r.answerSubtitle = answerSubtitle;
-    r.answerSubtitleText = Label(answerSubtitle, 56, MultipleChoiceOption::SubtitleColor());
+    r.answerSubtitleText = Label(answerSubtitle, 56, MultipleChoiceQuiz::AnswerSubtitleColor);
+    r.answerSubtitleText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     answerSubtitle->SetActive(false);
 
     scene.quiz = scene.root->AddComponent<MultipleChoiceQuiz>(r);

@@ -107,6 +107,7 @@ public:
     engine::Object* q_Locations_Zoom = nullptr;
     engine::Object* m3_RegionInfo_Shield = nullptr;
     engine::Object* m3_RegionInfo_Map = nullptr;
+    engine::Object* m3_RegionInfo_Magnify = nullptr;
     engine::Object* m3_HighScore = nullptr;
     engine::Object* m8_Title_PhotoCredits = nullptr;
     std::string m12_AdConsent_Title_SpriteAsset;

@@ -142,6 +142,7 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     GameController* game = GameController::Instance;
     if (game) {
         refs.m3_RegionInfo_Map = game->m3_RegionInfo_Map;
+        refs.m3_RegionInfo_Magnify = game->m3_RegionInfo_Magnify;
         if (engine::Object* zoom = game->q_Locations_Zoom) {
             ZoomButton("Q_Locations_Zoom_In", zoom, 470);
             ZoomButton("Q_Locations_Zoom_Out", zoom, 300);

@@ -325,7 +325,8 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     magnifyBack->SetAsFirstSibling();
     r.zoomButton = magnify->AddComponent<ui::Button>();
     r.zoomButton->SetTransition(ui::SelectableTransition::None);
-    MapReferences::Instance().m3_RegionInfo_Magnify = magnify;
+    // The map layer takes it from the controller once the maps are made.
+    if (game) game->m3_RegionInfo_Magnify = magnify;
 
     Object* flagBox = FactBox("m3_FadedBack_Flag", adjuster, {-180, 102}, {651.5f, 280}, "^flag", r.flagTitle, r.flagSymbolImage,
                               {0, 100});

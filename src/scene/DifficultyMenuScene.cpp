@@ -17,6 +17,7 @@
 #include "scene/LevelSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
 
 namespace {
@@ -144,17 +145,6 @@ engine::Object* PageTemplate(engine::Object* parent) {
     return page;
 }
 
-engine::ui::Button* ForwardButton(const std::string& name, const std::string& key, engine::Object* parent) {
-    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.f}, {620, 175}, {0, 150});
-    RoundedImage(object, Green);
-    object->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    auto* button = object->AddComponent<engine::ui::Button>();
-    engine::Object* label = SceneLayout::Stretched(name + "_Text", object);
-    auto* text = SceneLayout::AddTranslatedText(label, "^" + key, 84, engine::Color::White());
-    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
-    return button;
-}
-
 // Beside the pages, clear of their edges.
 constexpr float ArrowX = 925.f / 2 + 55;
 
@@ -188,7 +178,7 @@ DifficultyMenuScene DifficultyMenuScene::Build(SelectDifficultyMenu& menu, engin
     scene.pageTemplate = PageTemplate(contentArea);
 
     SelectDifficultyMenu::SceneReferences references;
-    references.selectButton = ForwardButton("m7_Select_Button", "select", contentArea);
+    references.selectButton = SceneWidgets::PlayButton("m7_Select_Button", contentArea, "select", SceneWidgets::PlayMark::Play);
     references.m7_Scroller_Difficulty = scrollerObject;
     references.m7_Scroller_Difficulty_Panel = panel;
     references.levelPageTemplate = scene.pageTemplate;

@@ -13,6 +13,7 @@
 #include "menus/StandardRegionGroupMenuOption.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
 
 namespace {
@@ -99,12 +100,7 @@ RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, en
     scene.scroller = scrollerObject;
     scene.pageTemplate = PageTemplate(contentArea);
 
-    engine::Object* continueObject = SceneLayout::Anchored("m6_Continue_Button", contentArea, {0.5f, 0.f}, {620, 175}, {0, 150});
-    RoundedImage(continueObject, Green)->SetRaycastTarget(true);
-    continueObject->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    auto* button = continueObject->AddComponent<engine::ui::Button>();
-    engine::Object* label = SceneLayout::Stretched("m6_Continue_Text", continueObject);
-    SceneLayout::AddTranslatedText(label, "^continue", 84, engine::Color::White())->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    engine::ui::Button* button = SceneWidgets::ForwardButton("m6_Continue_Button", contentArea, "continue");
 
     SelectRegionGroupMenu::SceneReferences references;
     references.titleText = titleText;

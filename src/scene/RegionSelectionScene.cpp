@@ -31,6 +31,7 @@
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
 #include "ui/SecondScrollView.h"
 
@@ -455,13 +456,8 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
         time->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     }
 
-    Object* start = SceneLayout::Anchored("m3_StartQuiz_Button", contentArea, {0.5f, 0.f}, {620, 160}, {0, 105});
-    SlicedPanel(start, Green, 44)->SetRaycastTarget(true);
-    start->AddComponent<ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    r.startButton = start->AddComponent<ui::Button>();
-    Object* label = SceneLayout::Stretched("m3_StartQuiz_Text", start);
-    r.startText = AddLabel(label, "^start", 84, Color::White());
-    r.startText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    r.startButton = SceneWidgets::PlayButton("m3_StartQuiz_Button", contentArea, "start", SceneWidgets::PlayMark::Play, {760, 160}, 105);
+    r.startText = r.startButton->GetObject().FindChild("m3_StartQuiz_Button_Text")->GetComponent<TranslatedText>();
 
     BuildMoreInfo(scene, r);
     menu.Configure(r);

@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "menus/QuestionTopicMenuOption.h"
 #include "menus/SelectCustomTopicMenu.h"
@@ -27,6 +28,7 @@
 #include "quiz/ProgressBar.h"
 #include "quiz/ProgressBlock.h"
 #include "scene/LevelSprites.h"
+#include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
@@ -317,6 +319,29 @@ ui::Button* SceneWidgets::ForwardButton(const std::string& name, Object* parent,
     TranslatedText* text = AddTranslatedText(label, "^" + key, 90, Color::White());
     text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     text->SetAlignment(ui::TextAlignment::Midline);
+    auto* button = object->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+ui::Button* SceneWidgets::PlayButton(const std::string& name, Object* parent, const std::string& key, PlayMark mark, Vector2 size,
+                                     float y) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0}, size, {0, y});
+    ui::Image* face = SlicedPanel(object, PlayColor, 80);
+    // The shadow is drawn with the face, so that screens which fade the face take it along.
+    auto* shadow = object->AddComponent<ui::Shadow>();
+    shadow->SetEffectColor({0.45f, 0.15f, 0.02f, 1});
+    shadow->SetEffectDistance({0, -10});
+    Object* label = SceneLayout::Stretched(name + "_Text", object);
+    label->Transform().SetSizeDelta({-80, -40});
+    TranslatedText* text = AddTranslatedText(label, "^" + key, 90, Color::White());
+    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    text->SetAlignment(ui::TextAlignment::Midline);
+    if (mark != PlayMark::None) {
+        // The mark goes in the label, so that it stays just before the words in every language.
+        text->SetSpriteSet({mark == PlayMark::Play ? ResultSprites::Play(96) : ResultSprites::Replay(96)});
+        text->SetProcessTranslationCallback([](const std::string& translated) { return "<sprite=0> " + translated; });
+    }
     auto* button = object->AddComponent<ui::Button>();
     button->SetTargetGraphic(face);
     return button;

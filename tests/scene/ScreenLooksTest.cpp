@@ -157,4 +157,25 @@ TEST_F(ScreenLooks, TheSelectButtonLooksTheSameAfterTheEndMenu) {
     EXPECT_TRUE(after.Near(before, 2)) << "first " << before << ", after the end menu " << after;
 }
 
+TEST_F(ScreenLooks, ButtonsThatStartARunLookAlikeAndApartFromContinue) {
+    ASSERT_TRUE(Play("until-menu StartMenu 5\nwait 1\nscreenshot start.png\ndump start.json\ntap m9_Continue_Button\n"
+                     "until-menu SelectDifficultyMenu 5\nwait 1.5\nscreenshot levels.png\ndump levels.json\ntap m7_Select_Button\n"
+                     "until-menu QuizMenu 5\nanswer-all wrong-first\nuntil-menu EndMenu 30\nwait 3\nscreenshot end.png\ndump end.json\n",
+                     "phone"))
+        << output;
+    // The face of each button, left of its label
+    auto face = [this](const std::string& name, const std::string& button) {
+        Screenshot shot = Shot(name + ".png");
+        float x = 0, y = 0;
+        EXPECT_TRUE(PixelOf(name + ".json", button, shot, x, y)) << button;
+        return shot.At(static_cast<int>(x - 300), static_cast<int>(y));
+    };
+    Pixel next = face("start", "m9_Continue_Button"), select = face("levels", "m7_Select_Button"),
+          again = face("end", "m4_Restart_Button");
+    // Select and Play again both start a run: one look; Continue leads to the next menu: another
+    EXPECT_TRUE(select.Near(again, 8)) << "select " << select << ", play again " << again;
+    EXPECT_GT(select.r, select.g) << select;
+    EXPECT_GT(next.g, next.r) << next;
+}
+
 }  // namespace

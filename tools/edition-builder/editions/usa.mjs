@@ -11,6 +11,7 @@ import { decimal, writeJson, writeTable } from '../lib/files.mjs';
 import { Rasterizer } from '../lib/raster.mjs';
 import { readGeonamesCatalogs, readSubdivisions } from '../lib/catalogs.mjs';
 import * as pictures from '../lib/pictures.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 import { languages, strings } from '../data/strings.mjs';
 import * as facts from '../data/usa-facts.mjs';
 
@@ -281,10 +282,7 @@ function buildSprites(out, raster, states, frame, path, topology) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(pictures.houseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), pictures.houseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) over the map thumbnail.
   const m9 = join(out, 'templates', 'M9_USA');
   raster.add(thumb.svg, join(m9, 'thumbnail.png'), thumb.w, thumb.h);
@@ -405,7 +403,7 @@ export async function buildUsa(out) {
         licenceHost: 'https://creativecommons.org',
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: 'sprites/ads/ad_banner_world.png sprites/ads/ad_banner_canada.png sprites/ads/ad_end_europe.png',
+        houseAds: Object.keys(pictures.houseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
         // Where players' progress lived while this was the only edition.
         legacyDataFolder: 'Geography Quiz',
       },

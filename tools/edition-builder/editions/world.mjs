@@ -11,6 +11,7 @@ import { readTerritoryNames } from '../lib/cldr.mjs';
 import * as nations from '../lib/nations.mjs';
 import * as pictures from '../lib/pictures.mjs';
 import { worldHouseAds } from '../lib/world-pictures.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 import { languages, nationStrings, strings } from '../data/strings.mjs';
 import * as lists from '../data/world-regions.mjs';
 
@@ -273,10 +274,7 @@ function buildSprites(out, raster, regions, members, atlas) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(worldHouseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), worldHouseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) pointing at Brazil.
   const m9 = join(out, 'templates', `M9_${NAME}`);
   raster.add(thumbnail, join(m9, 'thumbnail.png'), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
@@ -322,7 +320,7 @@ export async function buildWorld(out) {
         licenceHost: 'https://creativecommons.org',
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: Object.keys(worldHouseAds).map((n) => `sprites/ads/${n}.png`).join(' '),
+        houseAds: Object.keys(worldHouseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
       },
     });
     await raster.run();

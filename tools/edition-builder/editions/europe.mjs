@@ -297,7 +297,8 @@ function buildText(out, regions, cityRows, frame) {
   writeTable(join(text, `Attributions_${NAME}.txt`), [
     ['Key', 'Author', 'Licence'],
     // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
-    ...regions.map((r) => [`${r.code}-F`, `Flag of ${r.names.English}: ` + (r.flagDrawn ? 'drawn for this game after the official design' : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
+    // The game names the flag's region itself, in the player's language.
+    ...regions.map((r) => [`${r.code}-F`, r.flagDrawn ? pictures.FLAG_DRAWN_HERE : pictures.FLAG_FROM_PACKAGE, 'Public Domain']),
   ]);
   writeTable(join(text, 'GenericStrings.txt'), [['Key', ...languages], ...strings, ...nationStrings]);
   // Store-capture data: the countries the capture scripts ask and tap, by English name.

@@ -355,8 +355,8 @@ function buildText(out, states, cityRows, frame) {
   writeTable(join(text, 'Attributions_USA.txt'), [
     ['Key', 'Author', 'Licence'],
     // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
-    ...states.map((s) => [`${s.code}-F`, `Flag of ${s.english}: ` + (pictures.flagOverrides[s.code] ? 'drawn for this game after the official design'
-      : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
+    // The game names the flag's region itself, in the player's language.
+    ...states.map((s) => [`${s.code}-F`, pictures.flagOverrides[s.code] ? pictures.FLAG_DRAWN_HERE : pictures.FLAG_FROM_PACKAGE, 'Public Domain']),
   ]);
   const keys = new Set();
   for (const row of strings) {

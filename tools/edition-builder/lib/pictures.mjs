@@ -4,6 +4,10 @@
 
 import { join } from 'node:path';
 
+// The authors of the flag drawings, as the credits list them.
+export const FLAG_FROM_PACKAGE = 'the flag-icon package (MIT licence)';
+export const FLAG_DRAWN_HERE = "this game's makers (after the official design)";
+
 export const font = "font-family=\"DejaVu Sans\" font-weight=\"bold\"";
 
 export function svg(width, height, body) {

@@ -64,6 +64,16 @@ bool ExpectHidden(engine::ScenarioDriver&, const engine::ScenarioStep& step, std
     return false;
 }
 
+bool ExpectVisible(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    if (step.rest.empty()) {
+        failure = "expect-visible NAME; seen: no name";
+        return false;
+    }
+    if (engine::SceneInspector::FrontMostNamed(step.rest)) return true;
+    failure = "a visible object named \"" + step.rest + "\"; seen: none";
+    return false;
+}
+
 bool ExpectSounds(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
     int expected = -1;
     try {
@@ -102,5 +112,6 @@ void RunScenarioActions::Register() {
     engine::ScenarioDriver::RegisterAction("seed", Seed);
     engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll);
     engine::ScenarioDriver::RegisterAction("expect-hidden", ExpectHidden);
+    engine::ScenarioDriver::RegisterAction("expect-visible", ExpectVisible);
     engine::ScenarioDriver::RegisterAction("expect-sounds", ExpectSounds);
 }

@@ -223,45 +223,10 @@ std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
     return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
 }
 
-// One level block of a topic's progress row, copied once per level.
-Object* ProgressBlockTemplate(Object* holder) {
-    Object* block = Object::CreateRect("m10_ProgressBlock_Template", holder);
-    block->Transform().SetSizeDelta({130, 100});
-    ui::Image* background = SlicedPanel(block, Color{0, 0, 0, 0.1f}, 26);
-    background->SetRaycastTarget(false);
-    Object* number = SceneLayout::Stretched("Number", block);
-    ui::Text* text = SceneLayout::AddText(number, "", 56, Color{0, 0, 0, 0.2f});
-    text->SetAlignment(ui::TextAlignment::Midline);
-    text->SetRaycastTarget(false);
-    Object* picture = SceneLayout::Anchored("Picture", block, {0.5f, 0.5f}, {70, 70});
-    ui::Image* image = SceneLayout::AddImage(picture, nullptr, Color::White());
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    auto* prototype = block->AddComponent<ProgressBlock>();
-    prototype->backgroundImage = background;
-    prototype->levelNumberText = text;
-    prototype->image = image;
-    std::shared_ptr<engine::Sprite> panel = background->GetSprite();
-    prototype->arrow = prototype->arrowStart = prototype->arrowEnd = panel;
-    prototype->star = Star(96, false);
-    prototype->borderedStar = Star(96, true);
-    prototype->trophy = LevelSprites::Trophy(100);
-    block->SetActive(false);
-    return block;
-}
-
 // The level row of a standard topic page: the shown blocks side by side in the bar's middle.
 void UseProgressBars(Object* blockTemplate) {
     QuestionTopicMenuOption::progressBarCalls.Initalize = [blockTemplate](Object& object, int numOfLevels, Menu& menu) {
-        auto* grid = object.AddComponent<ui::GridLayout>();
-        grid->SetCellSize({130, 100});
-        grid->SetSpacing({8, 0});
-        grid->SetConstraint(ui::GridConstraint::FixedRowCount);
-        grid->SetConstraintCount(1);
-        grid->SetAlignment(ui::ChildAlignment::MiddleCenter);
-        auto* bar = object.AddComponent<ProgressBar>();
-        bar->blockTemplate = blockTemplate;
-        bar->Initalize(numOfLevels, &menu);
+        SceneWidgets::MakeProgressBar(object, blockTemplate)->Initalize(numOfLevels, &menu);
     };
     QuestionTopicMenuOption::progressBarCalls.UpdateAppearance = [](Object& object, LevelSeries& series, const Topic& topic) {
         if (auto* bar = object.GetComponent<ProgressBar>()) bar->UpdateAppearance(series, &topic);
@@ -347,6 +312,45 @@ ui::Button* SceneWidgets::PlayButton(const std::string& name, Object* parent, co
     return button;
 }
 
+// One level block of a progress row, copied once per level.
+Object* SceneWidgets::ProgressBlockTemplate(Object* holder) {
+    Object* block = Object::CreateRect("m10_ProgressBlock_Template", holder);
+    block->Transform().SetSizeDelta({130, 100});
+    ui::Image* background = SlicedPanel(block, Color{0, 0, 0, 0.1f}, 26);
+    background->SetRaycastTarget(false);
+    Object* number = SceneLayout::Stretched("Number", block);
+    ui::Text* text = SceneLayout::AddText(number, "", 56, Color{0, 0, 0, 0.2f});
+    text->SetAlignment(ui::TextAlignment::Midline);
+    text->SetRaycastTarget(false);
+    Object* picture = SceneLayout::Anchored("Picture", block, {0.5f, 0.5f}, {70, 70});
+    ui::Image* image = SceneLayout::AddImage(picture, nullptr, Color::White());
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    auto* prototype = block->AddComponent<ProgressBlock>();
+    prototype->backgroundImage = background;
+    prototype->levelNumberText = text;
+    prototype->image = image;
+    std::shared_ptr<engine::Sprite> panel = background->GetSprite();
+    prototype->arrow = prototype->arrowStart = prototype->arrowEnd = panel;
+    prototype->star = Star(96, false);
+    prototype->borderedStar = Star(96, true);
+    prototype->trophy = LevelSprites::Trophy(100);
+    block->SetActive(false);
+    return block;
+}
+
+ProgressBar* SceneWidgets::MakeProgressBar(Object& holder, Object* blockTemplate) {
+    auto* grid = holder.AddComponent<ui::GridLayout>();
+    grid->SetCellSize({130, 100});
+    grid->SetSpacing({8, 0});
+    grid->SetConstraint(ui::GridConstraint::FixedRowCount);
+    grid->SetConstraintCount(1);
+    grid->SetAlignment(ui::ChildAlignment::MiddleCenter);
+    auto* bar = holder.AddComponent<ProgressBar>();
+    bar->blockTemplate = blockTemplate;
+    return bar;
+}
+
 Object* SceneWidgets::Card(const std::string& name, Object* parent, Vector2 size, Vector2 offset, Color color) {
     Object* shadow = SceneLayout::Anchored(name + "_Shadow", parent, {0.5f, 0.5f}, size, offset + Vector2{0, -12});
     SlicedPanel(shadow, {0, 0, 0, 0.12f}, 56)->SetRaycastTarget(false);
@@ -376,7 +380,7 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     s.topicScroller = standard.snap;
     s.scrollerPanel = standard.content;
     s.optionTemplate = StandardTopicTemplate(standardContent);
-    UseProgressBars(ProgressBlockTemplate(standardContent));
+    UseProgressBars(SceneWidgets::ProgressBlockTemplate(standardContent));
     s.continueButton = SceneWidgets::ForwardButton("m10_Continue_Button", standardContent, "continue");
     standardMenu.Configure(s);
 

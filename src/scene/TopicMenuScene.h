@@ -14,6 +14,7 @@ namespace ui {
 class Button;
 }
 }  // namespace engine
+class ProgressBar;
 class ScrollSnapRect;
 class SelectCustomTopicMenu;
 class SelectStandardTopicMenu;
@@ -42,6 +43,10 @@ struct SceneWidgets {
     // A rounded panel of a colour, drawn with a faint shadow below it.
     static engine::Object* Card(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 offset,
                                 engine::Color color);
+    // The row of level blocks under a topic or region group: one block template for a screen, and
+    // the row made on a holder from it (a grid of the blocks, centred).
+    static engine::Object* ProgressBlockTemplate(engine::Object* holder);
+    static ProgressBar* MakeProgressBar(engine::Object& holder, engine::Object* blockTemplate);
     // A caption above a scroller, translated through its key.
     static engine::Object* Caption(const std::string& name, engine::Object* parent, const std::string& key, float top);
 

@@ -19,6 +19,7 @@ const NAME = 'World';
 const FLAG_WIDTH = 512;
 const OUTLINE_SIZE = 512;
 const THUMBNAIL_SIZE = 512;
+const MENU_IMAGE_SIZE = 640;     // pixels of a region group's menu picture
 const SMALL_KM2 = 30000;         // smaller regions are zoomed to in questions ("T" in the region data)
 const MARKER_KM2 = 1200;         // smaller regions get a highlight dot and a touch area on the globe
 const ISLAND_MARKER_KM2 = 5000;  // the same for regions without a land border
@@ -251,6 +252,39 @@ function globeThumbnail(atlas, codesOf, centre, size) {
     `<path d="${path(borders)}" fill="none" stroke="#9aa5b1" stroke-width="0.8"/></svg>`;
 }
 
+// The menu picture of a group: a globe facing it, the group's land green on a blue sea, the rest
+// of the world's land pale.
+function menuGlobe(atlas, codesOf, centre, size) {
+  const topology = atlas.coarse;
+  const path = geoPath(orthographic(centre, size)).digits(1);
+  const countries = feature(topology, topology.objects.countries).features;
+  const inGroup = countries.filter((f) => codesOf(f));
+  const others = countries.filter((f) => !codesOf(f));
+  const borders = mesh(topology, topology.objects.countries, (a, b) => a !== b);
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${size}" height="${size}" viewBox="0 0 ${size} ${size}">` +
+    `<path d="${path({ type: 'Sphere' })}" fill="#c6ddf2" stroke="#8fb3d6" stroke-width="3"/>` +
+    `<path d="${path({ type: 'FeatureCollection', features: others })}" fill="#eef0f2"/>` +
+    `<path d="${path({ type: 'FeatureCollection', features: inGroup })}" fill="#5fb36b"/>` +
+    `<path d="${path(borders)}" fill="none" stroke="#ffffff" stroke-width="0.9"/></svg>`;
+}
+
+// Each group's menu picture as a template (templates/MenuImage_<group>/, the map-template format).
+function buildMenuImages(out, raster, members, atlas, keysOf, key) {
+  for (const g of members) {
+    const keys = keysOf(g.regions);
+    const folder = join(out, 'templates', `MenuImage_${g.id}`);
+    raster.add(menuGlobe(atlas, (f) => keys.has(key(f)), g.centre, MENU_IMAGE_SIZE), join(folder, 'picture.png'), MENU_IMAGE_SIZE, MENU_IMAGE_SIZE);
+    writeJson(join(folder, 'map.json'), {
+      format: 1,
+      name: `MenuImage_${g.id}`,
+      pixelsPerUnit: 1,
+      size: [MENU_IMAGE_SIZE, MENU_IMAGE_SIZE],
+      parents: {},
+      root: { name: `MenuImage_${g.id}`, x: 0, y: 0, width: MENU_IMAGE_SIZE, height: MENU_IMAGE_SIZE, image: 'picture.png', raycastTarget: false, children: [] },
+    });
+  }
+}
+
 function buildSprites(out, raster, regions, members, atlas) {
   const sprites = join(out, 'sprites');
   for (const r of regions) {
@@ -268,6 +302,7 @@ function buildSprites(out, raster, regions, members, atlas) {
     const keys = keysOf(g.regions);
     raster.add(globeThumbnail(atlas, (f) => keys.has(key(f)), g.centre, THUMBNAIL_SIZE), join(sprites, `regionGroups_${g.id}_thumb.png`), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
   }
+  buildMenuImages(out, raster, members, atlas, keysOf, key);
   const everything = keysOf(regions);
   const thumbnail = globeThumbnail(atlas, (f) => everything.has(key(f)), groups[0].centre, THUMBNAIL_SIZE);
   raster.add(thumbnail, join(sprites, `Thumbnail_${NAME}_map.png`), THUMBNAIL_SIZE, THUMBNAIL_SIZE);

@@ -20,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
 #include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
@@ -164,7 +165,8 @@ Object* PageTemplate(Object* parent) {
     // In an edition of several groups each page names its group above the grid and shows the
     // best run of the group's custom quiz: trophy, right answers, time.
     Object* thumbnail = Place("m3_Page_Thumbnail", page, {0.5f, 0.5f}, {150, 150}, {-395, 520});
-    option->_thumbnailImage = SceneLayout::AddImage(thumbnail, nullptr, Color::White());
+    // The group thumbnails are drawn white for dark backgrounds; on the white page they take a blue.
+    option->_thumbnailImage = SceneLayout::AddImage(thumbnail, nullptr, Color{0.3f, 0.5f, 0.72f, 1});
     option->_thumbnailImage->SetPreserveAspect(true);
     option->_thumbnailImage->SetRaycastTarget(false);
     Object* title = Place("m3_Page_Title", page, {0.5f, 0.5f}, {700, 100}, {90, 560});
@@ -512,6 +514,25 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
         inner->SetViewport(viewport);
         inner->SetContent(grid);
         option->_scrollView = inner;
+        // A slim bar along the grid's right edge says how much more there is and where the view
+        // is; the blocks move left to clear it. A sideways drag on it turns the page too.
+        constexpr float BarWidth = 22, BarMargin = 12;
+        engine::Vector3 at = viewport->Transform().LocalPosition();
+        Object* bar = SceneLayout::Anchored("m3_Page_Scrollbar", page, {0.5f, 0.5f}, {BarWidth, viewportSize.y - 2 * 30},
+                                            {at.x + viewportSize.x / 2 - BarMargin - BarWidth / 2, at.y});
+        SlicedPanel(bar, {0, 0, 0, 0.08f}, 10)->SetRaycastTarget(true);
+        Object* handle = Object::CreateRect("m3_Page_Scrollbar_Handle", bar);
+        handle->Transform().SetAnchors({0, 0.8f}, {1, 1});
+        handle->Transform().SetSizeDelta({0, 0});
+        ui::Image* handleImage = SlicedPanel(handle, {0, 0, 0, 0.32f}, 10);
+        auto* scrollbar = bar->AddComponent<ui::Scrollbar>();
+        scrollbar->SetDirection(ui::ScrollbarDirection::BottomToTop);
+        scrollbar->SetHandle(handle);
+        scrollbar->SetTargetGraphic(handleImage);
+        scrollbar->SetTransition(ui::SelectableTransition::None);
+        inner->SetVerticalScrollbar(scrollbar);
+        option->_scrollbar = scrollbar;
+        gridRect.SetAnchoredPosition({-(BarWidth + BarMargin) / 2, gridRect.AnchoredPosition().y});
     } else {
         gridRect.SetSizeDelta({viewportSize.x, viewportSize.y});
     }

@@ -91,7 +91,9 @@ public:
     engine::Vector3 menu7_MapPos;
 
     std::shared_ptr<engine::Sprite> nameSymbol;
-    std::string greyNameSymbolAsset, colorizedNameSymbolAsset;
+    // The edition's rich-text sprite sets of the name topic's symbol (spritesets/SymbolColorized_…
+    // and any other set but the logo); empty when it ships none.
+    std::vector<std::shared_ptr<engine::Sprite>> greyNameSymbolAsset, colorizedNameSymbolAsset;
 
     // Where the application keeps its data; decides whether the location zoom buttons show.
     std::string ApplicationDataPath;
@@ -110,7 +112,8 @@ public:
     engine::Object* m3_RegionInfo_Magnify = nullptr;
     engine::Object* m3_HighScore = nullptr;
     engine::Object* m8_Title_PhotoCredits = nullptr;
-    std::string m12_AdConsent_Title_SpriteAsset;
+    // The pictures of the consent title's <sprite=N> (spritesets/Logo_…); empty when none ships.
+    std::vector<std::shared_ptr<engine::Sprite>> m12_AdConsent_Title_SpriteAsset;
 
     // Before loading: tall screens get a larger background; the location zoom buttons show only
     // on iOS-like platforms with data under a top-level "Users" folder.

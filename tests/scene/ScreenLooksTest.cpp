@@ -57,9 +57,9 @@ protected:
 
     // Plays a script as a player who answered the consent question before; true when it held.
     bool Play(const std::string& script, const std::string& device, const std::string& edition = "editions/usa",
-              const std::string& args = "") {
+              const std::string& args = "", bool answeredConsent = true) {
         fs::path file = data / "script.txt";
-        std::ofstream(file) << "set-pref showPersonalAds int 1\n" << script;
+        std::ofstream(file) << (answeredConsent ? "set-pref showPersonalAds int 1\n" : "") << script;
         std::string command = "cd '" + data.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GEOQUIZ_BINARY
                               "' --headless --device " + device + " --data-dir '" + (data / "store").string() +
                               "' --edition '" GEOQUIZ_SOURCE_DIR "/" + edition + "' --script '" + file.string() + "' " + args + " 2>&1";
@@ -82,6 +82,19 @@ protected:
                 float perUnit = static_cast<float>(shot.Width()) / 1125.f;
                 x = clickable["x"].get<float>() * perUnit;
                 y = clickable["y"].get<float>() * perUnit;
+                return true;
+            }
+        return false;
+    }
+
+    // The centre of the first visible text of a dump that contains the words, in pixels.
+    bool PixelOfText(const std::string& dump, const std::string& words, const Screenshot& shot, float& x, float& y) const {
+        nlohmann::json state = nlohmann::json::parse(std::ifstream(data / dump));
+        for (const auto& text : state["texts"])
+            if (text["text"].get<std::string>().find(words) != std::string::npos) {
+                float perUnit = static_cast<float>(shot.Width()) / 1125.f;
+                x = text["x"].get<float>() * perUnit;
+                y = text["y"].get<float>() * perUnit;
                 return true;
             }
         return false;
@@ -176,6 +189,22 @@ TEST_F(ScreenLooks, ButtonsThatStartARunLookAlikeAndApartFromContinue) {
     EXPECT_TRUE(select.Near(again, 8)) << "select " << select << ", play again " << again;
     EXPECT_GT(select.r, select.g) << select;
     EXPECT_GT(next.g, next.r) << next;
+}
+
+TEST_F(ScreenLooks, TheConsentTitleShowsTheEditionsLogoSet) {
+    // The rich fixture's logo set is one red square; the consent question comes first.
+    ASSERT_TRUE(Play("until-menu AdPersonalizationMenu 8\nwait 1.5\nscreenshot consent.png\ndump consent.json\n", "phone",
+                     "tests/fixtures/rich", "", false))
+        << output;
+    Screenshot consent = Shot("consent.png");
+    float x = 0, y = 0;
+    // The title: its sprite shows in the dump as the object-replacement character.
+    ASSERT_TRUE(PixelOfText("consent.json", "\uFFFC Rich Quiz", consent, x, y));
+    // Somewhere left of the title's middle, on its line, the logo's red
+    const Pixel logo{200, 40, 40};
+    bool found = false;
+    for (int px = 0; px < static_cast<int>(x) && !found; px += 2) found = consent.At(px, static_cast<int>(y)).Near(logo, 10);
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

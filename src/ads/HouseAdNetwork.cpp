@@ -1,6 +1,7 @@
 #include "ads/HouseAdNetwork.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -96,14 +97,26 @@ public:
         _loadPending = false;
         std::shared_ptr<Registry> registry = _registry.lock();
         float aspect = GetHeightInPixels() > 0 ? GetWidthInPixels() / GetHeightInPixels() : 1.f;
-        std::shared_ptr<engine::Sprite> picture = registry->network->PictureFor(aspect);
-        _picture->SetSprite(picture);
-        bool framed = picture && picture->Height() > 0 &&
-                      ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect) > FrameTolerance;
-        _frame->SetColor(framed ? EdgeColour(*picture) : engine::Color::Clear());
+        _ad = registry->network->AdFor(aspect);
+        ShowPictureIn(registry->network->Language());
         _loaded = true;
         Refresh();
         return true;
+    }
+
+    // The ad's picture in the language, framed by its edge colour where its shape differs.
+    void ShowPictureIn(const std::string& language) {
+        if (_destroyed) return;
+        std::shared_ptr<engine::Sprite> picture = _ad ? _ad->In(language) : nullptr;
+        _picture->SetSprite(picture);
+        float aspect = GetHeightInPixels() > 0 ? GetWidthInPixels() / GetHeightInPixels() : 1.f;
+        bool framed = picture && picture->Height() > 0 &&
+                      ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect) > FrameTolerance;
+        _frame->SetColor(framed ? EdgeColour(*picture) : engine::Color::Clear());
+    }
+    std::string ShownPictureName() const {
+        const auto& sprite = _destroyed || !_picture ? nullptr : _picture->GetSprite();
+        return sprite ? sprite->Name() : std::string();
     }
 
     // Screen pixels to the canvas's units, whose origin is the screen's bottom-left corner.
@@ -153,6 +166,7 @@ private:
     engine::Object* _object = nullptr;
     engine::ui::Image* _frame = nullptr;
     engine::ui::Image* _picture = nullptr;
+    const HouseAd* _ad = nullptr;
     long long _requestFrame = 0;
     bool _loadPending = false;
     bool _loaded = false;
@@ -160,13 +174,39 @@ private:
     bool _destroyed = false;
 };
 
-HouseAdNetwork::HouseAdNetwork(std::vector<std::shared_ptr<engine::Sprite>> pictures) : _pictures(std::move(pictures)) {}
+const std::shared_ptr<engine::Sprite>& HouseAdNetwork::HouseAd::In(const std::string& language) const {
+    auto found = inLanguage.find(language);
+    return found == inLanguage.end() ? picture : found->second;
+}
+
+HouseAdNetwork::HouseAdNetwork(std::vector<HouseAd> ads) : _ads(std::move(ads)) {}
 
 HouseAdNetwork::~HouseAdNetwork() = default;
 
-std::vector<std::shared_ptr<engine::Sprite>> HouseAdNetwork::EditionPictures(const std::filesystem::path& editionFolder,
-                                                                             const std::string& houseAds) {
-    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+namespace {
+
+// "X_German.png" beside "X.png": the language is a name of letters after the last underscore.
+std::map<std::string, std::shared_ptr<engine::Sprite>> LanguagesOf(const std::filesystem::path& folder, const std::string& fileName) {
+    std::map<std::string, std::shared_ptr<engine::Sprite>> found;
+    const std::string stem = fileName.substr(0, fileName.size() - 4) + "_";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(stem) || !name.ends_with(".png")) continue;
+        std::string language = name.substr(stem.size(), name.size() - stem.size() - 4);
+        bool word = !language.empty() && std::all_of(language.begin(), language.end(), [](unsigned char c) { return std::isalpha(c); });
+        if (!word || !std::isupper(static_cast<unsigned char>(language[0]))) continue;
+        auto sprite = engine::Sprite::FromFile(entry.path().string(), name);
+        if (sprite && sprite->IsReadable()) found[language] = std::move(sprite);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<HouseAdNetwork::HouseAd> HouseAdNetwork::EditionPictures(const std::filesystem::path& editionFolder,
+                                                                     const std::string& houseAds) {
+    std::vector<HouseAd> ads;
     const std::filesystem::path folder = editionFolder / "sprites" / "ads";
     std::istringstream entries(houseAds);
     std::string entry;
@@ -180,9 +220,24 @@ std::vector<std::shared_ptr<engine::Sprite>> HouseAdNetwork::EditionPictures(con
             engine::Log::Warning("The house ad \"" + entry + "\" is not a PNG picture in sprites/ads; it is left out.");
             continue;
         }
-        pictures.push_back(std::move(sprite));
+        ads.push_back({std::move(sprite), LanguagesOf(folder, fileName)});
     }
-    return pictures;
+    return ads;
+}
+
+void HouseAdNetwork::SetLanguage(std::string language) {
+    if (language == _language) return;
+    _language = std::move(language);
+    if (!_registry) return;
+    for (View* view : _registry->views)
+        if (view->IsShownWithAd()) view->ShowPictureIn(_language);
+}
+
+std::string HouseAdNetwork::ShownPictureName(const AdView* view) const {
+    if (!_registry) return {};
+    for (const View* candidate : _registry->views)
+        if (candidate == view) return candidate->ShownPictureName();
+    return {};
 }
 
 void HouseAdNetwork::Awake() {
@@ -224,15 +279,14 @@ float HouseAdNetwork::DeviceScale() const {
     return scale > 0 ? scale : 1.f;
 }
 
-std::shared_ptr<engine::Sprite> HouseAdNetwork::PictureFor(float aspect) {
-    std::vector<std::shared_ptr<engine::Sprite>> fitting;
+const HouseAdNetwork::HouseAd* HouseAdNetwork::AdFor(float aspect) {
+    auto shape = [](const HouseAd& ad) { return static_cast<float>(ad.picture->Width()) / ad.picture->Height(); };
+    std::vector<const HouseAd*> fitting;
     float best = INFINITY;
-    for (const auto& picture : _pictures)
-        if (picture->Height() > 0) best = std::min(best, ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect));
-    for (const auto& picture : _pictures)
-        if (picture->Height() > 0 &&
-            ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect) <= best + ShapeTolerance)
-            fitting.push_back(picture);
+    for (const HouseAd& ad : _ads)
+        if (ad.picture->Height() > 0) best = std::min(best, ShapeDistance(shape(ad), aspect));
+    for (const HouseAd& ad : _ads)
+        if (ad.picture->Height() > 0 && ShapeDistance(shape(ad), aspect) <= best + ShapeTolerance) fitting.push_back(&ad);
     if (fitting.empty()) return nullptr;
     return fitting[static_cast<std::size_t>(_picturesShown++) % fitting.size()];
 }

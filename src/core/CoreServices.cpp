@@ -28,6 +28,7 @@ ContentErrors CoreServices::Load(const std::filesystem::path& folder) {
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     attributionController->licenceHost = edition.Setting("licenceHost", attributionController->licenceHost);
     attributionController->contentLicences = edition.Setting("contentLicences");
+    gameController->privacyPolicyPage = edition.Setting("privacyPolicyPage");
     regionsGenerator->UseEdition(edition);
     ContentErrors loadErrors = regionsGenerator->InitializeRegionData();
     errors.Append(loadErrors.All());

@@ -150,8 +150,7 @@ std::shared_ptr<engine::Sprite> Edition::AdSprite(const std::string& fileName) c
 }
 
 void Edition::CheckSprites(const fs::path& folder, ContentErrors& errors) {
-    for (const Listed& entry : SpriteEntries(folder)) {
-        std::string file = "sprites/" + entry.fileName;
+    auto check = [&errors](const Listed& entry, const std::string& file) {
         std::uint32_t width = 0, height = 0;
         if (!engine::Sprite::ReadPngHeader(entry.path, width, height)) {
             errors.Add(file, -1, -1, "not a PNG picture");
@@ -161,6 +160,12 @@ void Edition::CheckSprites(const fs::path& folder, ContentErrors& errors) {
         } else if (engine::Sprite::FromFile(entry.path)->Pixels().empty()) {
             errors.Add(file, -1, -1, "the PNG's picture data is damaged or cut short");
         }
+    };
+    for (const Listed& entry : SpriteEntries(folder)) check(entry, "sprites/" + entry.fileName);
+    for (const Listed& set : SortedEntries(folder / "spritesets")) {
+        if (!set.isFolder) continue;
+        for (const Listed& entry : SortedEntries(set.path))
+            if (entry.isFile && entry.HasExtension(".png")) check(entry, "spritesets/" + set.fileName + "/" + entry.fileName);
     }
 }
 
@@ -270,6 +275,18 @@ Edition Edition::Read(const fs::path& folder, ContentErrors& errors) {
         if (!entry.isFolder) continue;
         EditionAsset item;
         item.kind = EditionAsset::Kind::Template;
+        item.name = std::move(entry.fileName);
+        item.path = std::move(entry.path);
+        edition.assets.push_back(std::move(item));
+    }
+
+    for (Listed& entry : SortedEntries(folder / "spritesets")) {
+        if (!entry.isFolder) continue;
+        EditionAsset item;
+        item.kind = EditionAsset::Kind::SpriteSet;
+        for (Listed& picture : SortedEntries(entry.path))
+            if (picture.isFile && picture.HasExtension(".png"))
+                item.spriteSet.push_back(engine::Sprite::FromFile(std::move(picture.path), entry.fileName + "/" + picture.Stem()));
         item.name = std::move(entry.fileName);
         item.path = std::move(entry.path);
         edition.assets.push_back(std::move(item));

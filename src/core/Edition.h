@@ -19,11 +19,14 @@ class Sprite;
 }
 
 struct EditionAsset {
-    enum class Kind { Sprite, Text, Template };
+    // A sprite set is a folder of spritesets/: the pictures that rich text shows for <sprite=N>,
+    // N counting its PNG files in name order ("0.png", "1.png", ...).
+    enum class Kind { Sprite, Text, Template, SpriteSet };
     Kind kind = Kind::Text;
-    std::string name;               // file name without extension, folder name for templates
-    std::filesystem::path path;     // of texts and templates; a sprite knows its own file
+    std::string name;               // file name without extension, folder name for templates and sets
+    std::filesystem::path path;     // of texts, templates and sets; a sprite knows its own file
     std::shared_ptr<engine::Sprite> sprite;
+    std::vector<std::shared_ptr<engine::Sprite>> spriteSet;
     TextAsset text;
 };
 

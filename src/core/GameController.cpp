@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
 #include "ui/Transitions.h"
 
 GameController::~GameController() {
@@ -120,4 +121,8 @@ std::string GameController::ReturnBracketedText(std::string_view text) {
 engine::Routine GameController::ClickSmallButtonLerp(engine::Object* obj, float pressScale, float speed) {
     co_await Transitions::ScaleLerp(obj, 1, pressScale, speed);
     StartRoutine(Transitions::ScaleLerp(obj, pressScale, 1, speed));
+}
+
+void GameController::ClickPrivacyPolicy() {
+    if (!privacyPolicyPage.empty()) platform::OpenUrl(privacyPolicyPage);
 }

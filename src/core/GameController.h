@@ -91,7 +91,9 @@ public:
     engine::Vector3 menu7_MapPos;
 
     std::shared_ptr<engine::Sprite> nameSymbol;
-    std::string greyNameSymbolAsset, colorizedNameSymbolAsset;
+    // The edition's rich-text sprite sets of the name topic's symbol (spritesets/SymbolColorized_…
+    // and any other set but the logo); empty when it ships none.
+    std::vector<std::shared_ptr<engine::Sprite>> greyNameSymbolAsset, colorizedNameSymbolAsset;
 
     // Raised for every new question of the multiple-choice and the find-on-map quiz.
     engine::Event<> OnNewMCQuestion;
@@ -106,9 +108,11 @@ public:
     engine::Object* q_Locations_Zoom = nullptr;
     engine::Object* m3_RegionInfo_Shield = nullptr;
     engine::Object* m3_RegionInfo_Map = nullptr;
+    engine::Object* m3_RegionInfo_Magnify = nullptr;
     engine::Object* m3_HighScore = nullptr;
     engine::Object* m8_Title_PhotoCredits = nullptr;
-    std::string m12_AdConsent_Title_SpriteAsset;
+    // The pictures of the consent title's <sprite=N> (spritesets/Logo_…); empty when none ships.
+    std::vector<std::shared_ptr<engine::Sprite>> m12_AdConsent_Title_SpriteAsset;
 
     // Before loading: tall screens get a larger background; the location zoom buttons show only
     // on iOS-like platforms with data under a top-level "Users" folder.
@@ -125,6 +129,12 @@ public:
     // The press of a small button: down to pressScale, then the way back to 1 is started on the
     // controller and the routine ends without waiting for it.
     engine::Routine ClickSmallButtonLerp(engine::Object* obj, float pressScale, float speed);
+
+    // The publisher's privacy-policy page (the edition's setting "privacyPolicyPage"); empty when
+    // the edition names none.
+    std::string privacyPolicyPage;
+    // Opens that page in the system browser; does nothing without one.
+    void ClickPrivacyPolicy();
 
 protected:
     void Awake() override { Instance = this; }

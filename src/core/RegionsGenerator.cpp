@@ -112,6 +112,14 @@ void RegionsGenerator::GenerateDictionaries() {
                 if (*into) Error(asset.text.file, -1, -1, "a second " + std::string(kind) + " file (the first is " + (*into)->file + ")");
                 else *into = std::move(asset.text);
             }
+        } else if (asset.kind == EditionAsset::Kind::SpriteSet && parts.size() >= 2) {
+            // The pictures of <sprite=N>: the logo before the game's name in the consent title,
+            // and the name topic's symbol, coloured or grey.
+            if (GameController* controller = GameController::Instance) {
+                if (parts[0] == "Logo") controller->m12_AdConsent_Title_SpriteAsset = asset.spriteSet;
+                else if (parts[0] == "SymbolColorized") controller->colorizedNameSymbolAsset = asset.spriteSet;
+                else controller->greyNameSymbolAsset = asset.spriteSet;
+            }
         } else if (asset.kind == EditionAsset::Kind::Template && parts.size() >= 2) {
             if (parts[0] == "Map") map_Template = asset.path;
             // Zoom parameters read IsGlobe once and keep what they computed, so it is set first.

@@ -4,6 +4,7 @@
 #include "core/RegionsGenerator.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
 #include "menus/AdPersonalizationMenu.h"
 #include "menus/AttributionMenu.h"
@@ -147,6 +148,9 @@ engine::Routine MenuController::ChangeCurrentMenuTransition(Menu* menu, engine::
     if (_currentMenu) co_await _currentMenu->TransitionOut(clickedButton, isButtonSmall);
     if (menu != _currentMenu) {
         if (_currentMenu) _currentMenu->Hide();
+        // A touch screen shows no focus: the button tapped to leave a menu looks as it did
+        // before the tap when the menu shows again.
+        if (auto* events = engine::ui::EventSystem::Current()) events->SetSelectedObject(nullptr);
         menu->Show();
     }
     if (_backButton) _backButton->SetIsVisible(menu->showBackButton);

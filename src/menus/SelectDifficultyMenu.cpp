@@ -21,6 +21,7 @@
 #include "quiz/LevelSeries.h"
 #include "quiz/Quiz.h"
 #include "quiz/QuizSettings.h"
+#include "quiz/StandardLevel.h"
 #include "ui/ScrollSnapRect.h"
 #include "ui/SymbolButton.h"
 #include "ui/Transitions.h"
@@ -129,6 +130,17 @@ void SelectDifficultyMenu::ClickSelect() {
     SelectDifficultyMenuOption* current = CurrentLevelMenuOption();
     if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz)) quiz->SetSelectedLevel(current ? current->Level() : nullptr);
     MenuController()->ChangeCurrentMenu(target, _selectButton, false);
+}
+
+void SelectDifficultyMenu::SelectNextLevel() {
+    ::QuizSettings& settings = GameController()->QuizSettings();
+    ::LevelSeries* series = LevelSeries();
+    if (!series) return;
+    SetScrollerIndex(series->GetLevelLimitIndex(settings));
+    // The series' own level: the pages may still show another series when the run did not start here.
+    if (auto* quiz = dynamic_cast<Quiz*>(settings.Quiz))
+        if (StandardLevel* next = series->GetLevel(series->GetLevelLimit(settings))) quiz->SetSelectedLevel(next);
+    MoveMapsToDefaultMenus();
 }
 
 engine::Routine SelectDifficultyMenu::CustomTransitionOut() {

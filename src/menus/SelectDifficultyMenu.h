@@ -37,6 +37,9 @@ public:
     void ClickSelect();
     void UpdateData();
     void MoveMapsToDefaultMenus();
+    // The end menu's next level: the scroller at the new limit, that level selected into the
+    // quiz, the maps back in their default menus; coming back, the menu shows the level played.
+    void SelectNextLevel();
 
     ::LevelSeries* LevelSeries() const;
     int ScrollerIndex();

@@ -70,7 +70,7 @@ void SelectRegionGroupMenu::InitializeScrollerOptions() {
         page->SetActive(true);
         auto* option = page->GetComponent<StandardRegionGroupMenuOption>();
         if (!option) continue;
-        option->Initialize(group);
+        option->Initialize(group, this);
         _menuOptions.push_back(option);
     }
     if (_scroller) {
@@ -95,7 +95,7 @@ void SelectRegionGroupMenu::UpdateProgressBars() {
     for (StandardRegionGroupMenuOption* option : _menuOptions) {
         ::RegionGroup* group = option->RegionGroup();
         if (!group) continue;
-        option->UpdateData(random ? group->RandomLevelSeries() : group->LevelSeries(), settings);
+        option->UpdateData(random ? group->RandomLevelSeries() : group->LevelSeries(), settings.QuestionTopic);
     }
 }
 

@@ -518,10 +518,15 @@ engine::Routine SelectRegionsMenu::MoreInfoTransition(Region* region, RegionBloc
     }
     StartRoutine(MoreInfoBackContentsFadeOut());
     IMapController* map = MapReferences::Instance().infoMapController;
-    if (map) map->ZoomInstant(region->zoomOutParameters);
+    bool zoomsItself = region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots();
+    if (map) {
+        map->ZoomInstant(region->zoomOutParameters);
+        // The jump brings the zoom button back; a map about to zoom by itself keeps it away until
+        // that zoom ends and shows it as the button that zooms out again.
+        if (engine::Object* zoom = zoomsItself ? map->ZoomButton() : nullptr) zoom->Transform().SetLocalScale({0, 0, 0});
+    }
     co_await engine::WaitSeconds{0.2f};
-    if (map && region->IsSmall && AutoZoomEnabled() && !CaptureTakesScreenshots())
-        StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
+    if (map && zoomsItself) StartRoutine(map->ZoomLerp(region->zoomInParameters, true));
 }
 
 void SelectRegionsMenu::ShowCard(Region* region) {

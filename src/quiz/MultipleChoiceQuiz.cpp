@@ -45,9 +45,22 @@ std::shared_ptr<engine::Sprite> SymbolOf(const Topic& topic) {
     return symbol;
 }
 
-// The topic's symbol answers every sprite index its subtitles use.
+// The edition's own sprite set of the name topic's symbol, in the mode the symbols show in.
+const std::vector<std::shared_ptr<engine::Sprite>>* NameSymbolSet(const Topic& topic) {
+    GameController* game = GameController::Instance;
+    if (!game || topic.Id() != "name") return nullptr;
+    const auto& set = RegionsGenerator::AreSymbolsColorized ? game->colorizedNameSymbolAsset : game->greyNameSymbolAsset;
+    return static_cast<int>(set.size()) > topic.SpriteAssetIndex() ? &set : nullptr;
+}
+
+// The topic's symbol answers every sprite index its subtitles use; an edition that ships the
+// name topic's sprite set has its own picture at the topic's index.
 void UseSpriteOf(engine::ui::Text* text, const Topic& topic) {
     if (!text) return;
+    if (const auto* set = NameSymbolSet(topic)) {
+        text->SetSpriteSet(*set);
+        return;
+    }
     std::shared_ptr<engine::Sprite> symbol = SymbolOf(topic);
     if (!symbol) return;
     text->SetSpriteSet(std::vector<std::shared_ptr<engine::Sprite>>(static_cast<std::size_t>(std::max(1, topic.SpriteAssetIndex() + 1)), symbol));
@@ -55,7 +68,7 @@ void UseSpriteOf(engine::ui::Text* text, const Topic& topic) {
 
 // A subtitle whose topic has no symbol in this edition starts with its word, not with a gap.
 std::string WithoutMissingSymbol(const Topic& topic, std::string subtitle) {
-    if (SymbolOf(topic) || subtitle.rfind("<sprite=", 0) != 0) return subtitle;
+    if (SymbolOf(topic) || NameSymbolSet(topic) || subtitle.rfind("<sprite=", 0) != 0) return subtitle;
     std::size_t end = subtitle.find('>');
     if (end == std::string::npos) return subtitle;
     std::size_t word = subtitle.find_first_not_of(' ', end + 1);
@@ -403,7 +416,7 @@ void MultipleChoiceQuiz::ShowAnswerSubtitle(const ::Question& question) {
 void MultipleChoiceQuiz::FadeAnswerSubtitleInOut(bool isFadeIn) {
     engine::ui::Text* text = _references.answerSubtitleText;
     if (!text || !text->GetObject().ActiveInHierarchy()) return;
-    engine::Color shown = MultipleChoiceOption::SubtitleColor();
+    engine::Color shown = AnswerSubtitleColor;
     engine::Color hidden = shown.WithAlpha(0);
     StartRoutine(Transitions::TextColorLerp(&text->GetObject(), isFadeIn ? hidden : shown, isFadeIn ? shown : hidden, 5));
 }

@@ -54,6 +54,9 @@ public:
     std::string id = "MC";
     float questionBoxSizePercentFourOptionsAds = 0.85f;
     float questionBoxSizePercentSixOptionsAds = 0.925f;
+    // The line under the options stands on the screen's dark background, not on a card: white,
+    // outlined like the other words there, so that it reads.
+    static constexpr engine::Color AnswerSubtitleColor{1, 1, 1, 1};
 
     const std::string& Id() const override { return id; }
     float EndDelay() const override { return endDelay; }

@@ -1,12 +1,15 @@
 #include "quiz/RunScenarioActions.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "core/Utilities.h"
 #include "engine/audio/Audio.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/scenario/SceneInspector.h"
@@ -75,7 +78,11 @@ bool ExpectHidden(engine::ScenarioDriver&, const engine::ScenarioStep& step, std
     return false;
 }
 
-bool ExpectShown(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+bool ExpectVisible(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    if (step.rest.empty()) {
+        failure = "expect-visible NAME; seen: no name";
+        return false;
+    }
     if (engine::SceneInspector::FrontMostNamed(step.rest)) return true;
     failure = "a visible object named \"" + step.rest + "\"; seen: none";
     return false;
@@ -133,12 +140,30 @@ bool ExpectSounds(engine::ScenarioDriver&, const engine::ScenarioStep& step, std
     return false;
 }
 
+// seed N: the game's own shuffles (questions, options) follow N from now on, so a script meets the
+// same questions every time.
+bool Seed(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+    unsigned long seed = 0;
+    try {
+        std::size_t used = 0;
+        seed = step.args.size() == 1 ? std::stoul(step.args[0], &used) : 0;
+        if (step.args.size() != 1 || used != step.args[0].size()) throw std::invalid_argument("seed");
+    } catch (const std::exception&) {
+        failure = "seed N with a whole number; seen: seed " + step.rest;
+        return false;
+    }
+    Utilities::SeedRandomEngine(static_cast<std::uint32_t>(seed));
+    return true;
+}
+
 }  // namespace
 
 void RunScenarioActions::Register() {
+    engine::ScenarioDriver::RegisterAction("seed", Seed);
     engine::ScenarioDriver::RegisterAction("answer-all", AnswerAll);
     engine::ScenarioDriver::RegisterAction("expect-hidden", ExpectHidden);
+    engine::ScenarioDriver::RegisterAction("expect-visible", ExpectVisible);
     engine::ScenarioDriver::RegisterAction("expect-sounds", ExpectSounds);
-    engine::ScenarioDriver::RegisterAction("expect-shown", ExpectShown);
+    engine::ScenarioDriver::RegisterAction("expect-shown", ExpectVisible);
     engine::ScenarioDriver::RegisterAction("expect-color", ExpectColor);
 }

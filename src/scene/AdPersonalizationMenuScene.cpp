@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ConsentController.h"
+#include "core/GameController.h"
 #include "core/RegionsGenerator.h"
 #include "core/TranslatedText.h"
 #include "engine/Object.h"
@@ -127,8 +128,10 @@ AdPersonalizationMenuScene AdPersonalizationMenuScene::Build(AdPersonalizationMe
     RegionsGenerator* content = &loader;
     loader.hooks.AdPersonalizationMenuInitializeTranslations = [consentMenu, titleText, content] {
         consentMenu->InitializeTranslations();
-        // The logo before the game's name is the edition's map.
-        if (content->mapThumbnailSprite) titleText->SetSpriteSet({content->mapThumbnailSprite});
+        // The logo before the game's name: the edition's logo set, else its map.
+        GameController* game = GameController::Instance;
+        if (game && !game->m12_AdConsent_Title_SpriteAsset.empty()) titleText->SetSpriteSet(game->m12_AdConsent_Title_SpriteAsset);
+        else if (content->mapThumbnailSprite) titleText->SetSpriteSet({content->mapThumbnailSprite});
     };
     ConnectStartSequence(menus, *consent);
     return scene;

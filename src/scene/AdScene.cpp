@@ -7,6 +7,11 @@
 
 #include "ads/AdController.h"
 #include "ads/HouseAdNetwork.h"
+#include "core/GameController.h"
+#include "core/GameTranslations.h"
+#include "core/Language.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/scenario/ScenarioDriver.h"
@@ -24,9 +29,36 @@ namespace {
 
 constexpr engine::Color PlaceholderColor = engine::Color::FromBytes(20, 50, 78);
 
+// The house ads follow the player's language, as an ad network follows the device's.
+class HouseAdLanguage : public engine::Component {
+public:
+    explicit HouseAdLanguage(HouseAdNetwork& network) : _network(network) {}
+
+protected:
+    void Awake() override {
+        _translations = &GameTranslations::Get();
+        _listener = _translations->OnChangeLanguage.Add([this] { Follow(); });
+        Follow();
+    }
+    void OnDestroy() override {
+        if (_translations) _translations->OnChangeLanguage.Remove(_listener);
+        _translations = nullptr;
+    }
+
+private:
+    void Follow() {
+        GameController* game = GameController::Instance;
+        if (game && game->Language()) _network.SetLanguage(game->Language()->Name());
+    }
+
+    HouseAdNetwork& _network;
+    GameTranslations* _translations = nullptr;
+    engine::Event<>::Id _listener = 0;
+};
+
 bool ExpectAd(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
-    const std::string usage = "expect-ad banner|end shown|hidden";
-    if (step.args.size() != 2 || (step.args[0] != "banner" && step.args[0] != "end") ||
+    const std::string usage = "expect-ad banner|end shown|hidden [PICTURE]";
+    if (step.args.size() < 2 || step.args.size() > 3 || (step.args[0] != "banner" && step.args[0] != "end") ||
         (step.args[1] != "shown" && step.args[1] != "hidden")) {
         failure = usage + "; seen: expect-ad " + step.rest;
         return false;
@@ -37,6 +69,13 @@ bool ExpectAd(engine::ScenarioDriver&, const engine::ScenarioStep& step, std::st
     bool banner = step.args[0] == "banner";
     const AdView* view = !ads ? nullptr : banner ? ads->BannerAd() : ads->EndOfLevelAd();
     bool shown = view && (banner ? ads->IsBannerAdShown() : ads->IsEndOfLevelAdShown()) && (!house || house->IsShowingAd(view));
+    // With a picture's file name: shown with that very picture (the house network's views only).
+    if (step.args.size() == 3 && shown) {
+        std::string picture = house ? house->ShownPictureName(view) : std::string();
+        if (picture == step.args[2]) return true;
+        failure = "the " + step.args[0] + " ad shown with " + step.args[2] + "; seen: " + (picture.empty() ? "no picture" : picture);
+        return false;
+    }
     if (shown == (step.args[1] == "shown")) return true;
     std::string seen = !ads ? "no ad controller" : !view ? "no view" : shown ? "shown" : "not shown";
     failure = "the " + step.args[0] + " ad " + step.args[1] + "; seen: " + seen;
@@ -89,6 +128,7 @@ AdScene AdScene::Build(const std::filesystem::path& editionFolder, const Backgro
     engine::Object* networkObject = engine::Object::CreateRect("HouseAdCanvas");
     scene.network =
         networkObject->AddComponent<HouseAdNetwork>(HouseAdNetwork::EditionPictures(editionFolder, HouseAdsSetting(editionFolder)));
+    networkObject->AddComponent<HouseAdLanguage>(*scene.network);
 
     AdController::SceneReferences references;
     references.bannerAdPlacement = scene.bannerAdPlacement;

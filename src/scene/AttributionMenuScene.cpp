@@ -1,12 +1,18 @@
 #include "scene/AttributionMenuScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AttributionController.h"
 #include "core/GameController.h"
 #include "core/GameTranslations.h"
 #include "core/Licence.h"
+#include "core/Region.h"
 #include "core/RegionAttribute.h"
+#include "core/Topic.h"
+#include "core/Utilities.h"
 #include "core/TranslatedText.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -68,8 +74,12 @@ Object* BuildRowTemplate(Object* parent) {
     badge->SetPreserveAspect(true);
     badge->SetRaycastTarget(false);
 
-    RowText(RowPart("m8_Credit_Title", row, {TextWidth, 50}, TextLeft, 95), 40, 28, FaintWhite)->SetWrapping(false);
-    RowText(RowPart("m8_Credit_Author", row, {TextWidth, 100}, TextLeft, 22), 50, 24, Color::White());
+    // What the picture shows, in the player's language; then who made it.
+    ui::Text* subject = RowText(RowPart("m8_Credit_Subject", row, {TextWidth, 60}, TextLeft, 92), 50, 28, Color::White());
+    subject->SetWrapping(false);
+    subject->SetFontName(SceneLayout::BoldFont);
+    RowText(RowPart("m8_Credit_Title", row, {TextWidth, 40}, TextLeft, 42), 34, 24, FaintWhite)->SetWrapping(false);
+    RowText(RowPart("m8_Credit_Author", row, {TextWidth, 60}, TextLeft, -2), 40, 22, Color::White());
 
     Object* button = RowPart("m8_Credit_Licence_Button", row, {450, 64}, TextLeft + 210, -82);
     ui::Image* pill = SceneLayout::AddImage(button, SceneSprites::RoundedPanel(450, 64, 32), PillColor);
@@ -119,6 +129,24 @@ void AddStatementRow(Object* content, const std::string& statement) {
     Object* text = SceneLayout::Stretched("m8_Content_Licences_Text", row);
     text->Transform().SetSizeDelta({-60, -36});
     RowText(text, 36, 20, Color::White())->SetText(statement);
+}
+
+// What a credited picture shows, in the current language: the region of a flag or shield with
+// the topic's word ("Alabama – Flagge"), the name of a bird or flower with its topic's word.
+std::string SubjectOf(const RegionAttribute& attribute) {
+    GameController* game = GameController::Instance;
+    if (!game) return {};
+    auto with = [](const std::string& name, const Topic* topic) {
+        std::string word = topic ? topic->SubtitleTranslation().GetString() : std::string();
+        return word.empty() ? name : name + " \u2013 " + word;
+    };
+    for (const Region* region : game->Regions()) {
+        if (&region->flag == &attribute) return with(Utilities::RemoveBracketedText(region->RegionNameString()), game->FlagImg());
+        if (&region->shield == &attribute) return with(Utilities::RemoveBracketedText(region->RegionNameString()), game->ShieldImg());
+        if (region->officialBird == &attribute && attribute.name) return with(attribute.name->GetString(), game->BirdImg());
+        if (region->officialFlower == &attribute && attribute.name) return with(attribute.name->GetString(), game->FlowerImg());
+    }
+    return attribute.name ? attribute.name->GetString() : std::string();
 }
 
 // Editions whose table lacks the title's key show it in English.
@@ -175,10 +203,18 @@ AttributionMenuScene AttributionMenuScene::Build(AttributionMenu& menu, Object* 
         credits->licenceCCBYSAImg = LicenceBadges::ShareAlike();
         Object* rowTemplate = scene.rowTemplate;
         Object* list = scene.content;
-        credits->CreateCreditRow = [rowTemplate, list, count = 0](RegionAttribute& attribute) mutable {
-            return FillRow(rowTemplate, list, attribute, count++);
+        // The subjects follow the language each time the menu opens, as the titles do.
+        auto subjects = std::make_shared<std::vector<std::pair<ui::Text*, const RegionAttribute*>>>();
+        credits->CreateCreditRow = [rowTemplate, list, subjects, count = 0](RegionAttribute& attribute) mutable {
+            ui::Text* title = FillRow(rowTemplate, list, attribute, count++);
+            if (ui::Text* subject = title ? TextOf(title->GetObject().Parent(), "m8_Credit_Subject") : nullptr)
+                subjects->push_back({subject, &attribute});
+            return title;
         };
         credits->CreateStatementRow = [list](const std::string& statement) { AddStatementRow(list, statement); };
+        menu.OnShow.Add([subjects] {
+            for (auto& [text, attribute] : *subjects) text->SetText(SubjectOf(*attribute));
+        });
         endMenu.OnShow.Add([credits] { credits->KeepRowPositions(); });
     }
     return scene;

@@ -10,11 +10,14 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/DifficultyHighScoreView.h"
+#include "menus/EndMenu.h"
+#include "menus/MenuController.h"
 #include "menus/SelectDifficultyMenu.h"
 #include "menus/SelectDifficultyMenuOption.h"
 #include "scene/LevelSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
 #include "core/GamePalette.h"
 #include "ui/PaletteListener.h"
@@ -147,19 +150,11 @@ engine::Object* PageTemplate(engine::Object* parent) {
     return page;
 }
 
-engine::ui::Button* ForwardButton(const std::string& name, const std::string& key, engine::Object* parent) {
-    engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.f}, {620, 175}, {0, 150});
-    RoundedImage(object, Green);
-    object->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    auto* button = object->AddComponent<engine::ui::Button>();
-    engine::Object* label = SceneLayout::Stretched(name + "_Text", object);
-    auto* text = SceneLayout::AddTranslatedText(label, "^" + key, 84, engine::Color::White());
-    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
-    return button;
-}
+// Beside the pages, clear of their edges.
+constexpr float ArrowX = 925.f / 2 + 55;
 
 engine::Object* Arrow(const std::string& name, engine::Object* parent, float x, float y, bool next) {
-    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {100, 100}, {x, y});
+    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {90, 90}, {x, y});
     SceneLayout::AddImage(arrow, SceneSprites::BackArrow(128), engine::Color::White());
     arrow->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.3f});
     arrow->AddComponent<engine::ui::Button>();
@@ -176,16 +171,19 @@ DifficultyMenuScene DifficultyMenuScene::Build(SelectDifficultyMenu& menu, engin
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<engine::ui::Mask>();
     engine::Object* panel = SceneLayout::Anchored("m7_Scroller_Difficulty_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1420});
     view->SetContent(panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
-    snap->prevButton = Arrow("m7_Previous", contentArea, -510, 110, false);
-    snap->nextButton = Arrow("m7_Next", contentArea, 510, 110, true);
+    snap->prevButton = Arrow("m7_Previous", contentArea, -ArrowX, 110, false);
+    snap->nextButton = Arrow("m7_Next", contentArea, ArrowX, 110, true);
     scene.scroller = scrollerObject;
     scene.pageTemplate = PageTemplate(contentArea);
 
     SelectDifficultyMenu::SceneReferences references;
-    references.selectButton = ForwardButton("m7_Select_Button", "select", contentArea);
+    references.selectButton = SceneWidgets::PlayButton("m7_Select_Button", contentArea, "select", SceneWidgets::PlayMark::Play);
     references.m7_Scroller_Difficulty = scrollerObject;
     references.m7_Scroller_Difficulty_Panel = panel;
     references.levelPageTemplate = scene.pageTemplate;
@@ -201,5 +199,10 @@ DifficultyMenuScene DifficultyMenuScene::Build(SelectDifficultyMenu& menu, engin
     });
     if (RegionsGenerator* loader = RegionsGenerator::Instance)
         loader->hooks.SetDifficultyMenuMapScale = [&menu](float scale) { menu.MapScale = scale; };
+    // Reached through the controller, so that the hook outlives no menu.
+    EndMenu::hooks.SelectNextLevel = [] {
+        if (MenuController* menus = MenuController::Instance)
+            if (SelectDifficultyMenu* levels = menus->SelectDifficultyMenu()) levels->SelectNextLevel();
+    };
     return scene;
 }

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "quiz/Firework.h"
 #include "quiz/FireworkController.h"
@@ -15,10 +16,9 @@
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/PaletteListener.h"
+#include "scene/TopicMenuScene.h"
 
 namespace {
-
-constexpr engine::Color ButtonGreen{0.3f, 0.72f, 0.36f, 1};
 
 engine::ui::Button* MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Color colour) {
     engine::Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, size);
@@ -26,6 +26,15 @@ engine::ui::Button* MakeButton(const std::string& name, engine::Object* parent, 
         object, SceneSprites::RoundedPanel(static_cast<int>(size.x), static_cast<int>(size.y), 60), colour);
     auto* button = object->AddComponent<engine::ui::Button>();
     button->SetTargetGraphic(background);
+    return button;
+}
+
+// Play again and next level start a run: they look like every button that does (SceneWidgets::PlayButton).
+engine::ui::Button* MakePlayButton(const std::string& name, engine::Object* parent, engine::Vector2 size) {
+    engine::ui::Button* button = MakeButton(name, parent, size, SceneWidgets::PlayColor);
+    auto* shadow = button->GetObject().AddComponent<engine::ui::Shadow>();
+    shadow->SetEffectColor({0.45f, 0.15f, 0.02f, 1});
+    shadow->SetEffectDistance({0, -10});
     return button;
 }
 
@@ -58,10 +67,15 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     EndMenuScene scene;
     EndMenu::SceneReferences& r = scene.references;
 
-    engine::Object* backdrop = SceneLayout::Stretched("m4_Background_Gradient", contentArea);
+    // The result's colour fills the whole screen, under the notch and the banner strip too: the
+    // backdrops hang on the menu's own object, behind its safe area.
+    engine::Object* screen = contentArea->Parent() && contentArea->Parent()->Parent() ? contentArea->Parent()->Parent() : contentArea;
+    engine::Object* glow = SceneLayout::Stretched("m4_Correct_Gradient", screen);
+    glow->SetAsFirstSibling();
+    engine::Object* backdrop = SceneLayout::Stretched("m4_Background_Gradient", screen);
+    backdrop->SetAsFirstSibling();
     r.backgroundGradient = SceneLayout::AddImage(backdrop, ResultSprites::Gradient(8, 256), engine::Color(1, 1, 1, 0));
     r.backgroundGradient->SetRaycastTarget(false);
-    engine::Object* glow = SceneLayout::Stretched("m4_Correct_Gradient", contentArea);
     r.correctGradient = SceneLayout::AddImage(glow, ResultSprites::Gradient(8, 256), engine::Color(1, 0.85f, 0.2f, 0));
     r.correctGradient->SetRaycastTarget(false);
     glow->SetActive(false);
@@ -115,10 +129,13 @@ EndMenuScene EndMenuScene::Build(EndMenu& menu, engine::Object* contentArea, eng
     credits->SetActive(false);
 
     r.buttonGroup = SceneLayout::Anchored("m4_ButtonGroup", contentArea, {0.5f, 0.5f}, {ButtonWidth, ButtonHeight}, {0, -790});
-    r.restartButton = MakeButton("m4_Restart_Button", r.buttonGroup, {ButtonWidth, ButtonHeight}, ButtonGreen);
-    r.restartButtonText = AddLabel(&r.restartButton->GetObject(), "m4_Restart_Text", "restart", 95, {ButtonWidth - 60, ButtonHeight - 30}, {0, 0});
+    r.restartButton = MakePlayButton("m4_Restart_Button", r.buttonGroup, {ButtonWidth, ButtonHeight});
+    TranslatedText* restartText = AddLabel(&r.restartButton->GetObject(), "m4_Restart_Text", "restart", 95, {ButtonWidth - 60, ButtonHeight - 30}, {0, 0});
+    restartText->SetSpriteSet({ResultSprites::Replay(96)});
+    restartText->SetProcessTranslationCallback([](const std::string& translated) { return "<sprite=0> " + translated; });
+    r.restartButtonText = restartText;
 
-    r.nextLevelButton = MakeButton("m4_NextLevel_Button", r.buttonGroup, {ButtonWidth, ButtonHeight}, ButtonGreen);
+    r.nextLevelButton = MakePlayButton("m4_NextLevel_Button", r.buttonGroup, {ButtonWidth, ButtonHeight});
     r.nextLevelButtonText = AddLabel(&r.nextLevelButton->GetObject(), "m4_NextLevel_Text", "nextLevel", 90, {ButtonWidth - 60, 110}, {0, 22});
     r.nextLevelButtonText->SetSpriteSet(ResultSprites::ButtonSet());
     engine::Object* count = SceneLayout::Anchored("m4_NumberOfQuestions_Text", &r.nextLevelButton->GetObject(), {0.5f, 0.5f},

@@ -40,6 +40,9 @@ const std::map<std::string, std::vector<std::string>>& OwnWordTable() {
         {"analytics",
          {"Usage statistics", "Statistiques d'utilisation", "Nutzungsstatistik", "Estadísticas de uso",
           "Estatísticas de uso", "Statistiche di utilizzo"}},
+        {"privacyPolicy",
+         {"Privacy policy", "Politique de confidentialité", "Datenschutzerklärung", "Política de privacidad",
+          "Política de privacidade", "Informativa sulla privacy"}},
         {"switchedOn", {"On", "Activées", "An", "Activadas", "Ativadas", "Attive"}},
         {"switchedOff", {"Off", "Désactivées", "Aus", "Desactivadas", "Desativadas", "Disattivate"}},
     };

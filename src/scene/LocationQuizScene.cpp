@@ -122,13 +122,11 @@ LocationQuizScene LocationQuizScene::Build() {
     r.questionText->SetFontSizeRange(36, 84);
     r.questionText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     r.questionText->SetRaycastTarget(false);
+    // The mark shows how the answer went; it takes no touches, so it has no button's disc behind it.
     Object* mark = Rect("q_Locations_Question_Correct", question, {150, 150}, {385, 0});
     r.correctImage = SceneLayout::AddImage(mark, nullptr, Color::White());
     r.correctImage->SetPreserveAspect(true);
     r.correctImage->SetRaycastTarget(false);
-    Object* markBack = Rect("q_Locations_Question_Correct_Back", question, {130, 130}, {385, 0});
-    SceneLayout::AddImage(markBack, SceneSprites::Disc(130), Color{0, 0, 0, 0.18f})->SetRaycastTarget(false);
-    markBack->SetSiblingIndex(mark->SiblingIndex());
 
     Object* submit = Rect("q_Locations_Submit", content, {620, 170}, {0, 0});
     engine::ui::Image* submitImage = Panel(submit, GameColor::Green, 70);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -235,6 +236,18 @@ MapLoupe* BuildLoupe(engine::Object* mapMask) {
     loupe->source = mapMask;
     object->SetActive(false);
     return loupe;
+
+// The frames of the quiz's small maps take the map's own sea, so a map that is zoomed or moved
+// within its frame reads as one sea to the frame's edges.
+void TakeTheMapsSea(const FlatMapController& map) {
+    const engine::ui::Image* sea = map.GetComponent<engine::ui::Image>();
+    if (!sea) return;
+    MapReferences& refs = MapReferences::Instance();
+    std::vector<engine::Object*> frames{refs.q_MC_Question_Box_Mask};
+    frames.insert(frames.end(), refs.q_MC_Option_Masks.begin(), refs.q_MC_Option_Masks.end());
+    for (engine::Object* frame : frames)
+        if (engine::ui::Image* image = frame ? frame->GetComponent<engine::ui::Image>() : nullptr)
+            image->SetColor(sea->GetColor().WithAlpha(image->GetColor().a));
 }
 
 }  // namespace
@@ -269,6 +282,7 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
     GameController* game = GameController::Instance;
     if (game) {
         refs.m3_RegionInfo_Map = game->m3_RegionInfo_Map;
+        refs.m3_RegionInfo_Magnify = game->m3_RegionInfo_Magnify;
         if (engine::Object* zoom = game->q_Locations_Zoom) {
             ZoomButton("Q_Locations_Zoom_In", zoom, 470);
             ZoomButton("Q_Locations_Zoom_Out", zoom, 300);
@@ -314,6 +328,7 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
         if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController)) {
             FitMapMask(*mask, map->Transform().SizeDelta().x, map->Transform().SizeDelta().y);
             if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();
+            TakeTheMapsSea(*map);
         }
     };
     RegisterTapRegion();

@@ -37,12 +37,18 @@ using engine::Vector2;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const std::function<float(float, float)>& distance) {
+std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const std::function<float(float, float)>& distance,
+                                      Color color = Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float alpha = Coverage(distance(x + 0.5f, y + 0.5f));
-            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = channel(color.r);
+            p[1] = channel(color.g);
+            p[2] = channel(color.b);
+            p[3] = channel(alpha * color.a);
         }
     return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
 }
@@ -207,17 +213,19 @@ std::shared_ptr<engine::Sprite> MultipleChoiceScene::IncorrectMark(int size) {
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::QuestionMark(int size) {
     float s = static_cast<float>(size);
+    // Printed in a darker tone of the pale question box: a placeholder for the tick or the cross
+    // that the answer brings, not a button.
     return Paint(size, "ui_mark_question", [s](float x, float y) {
         // The hook: three quarters of a ring opening to the lower left, then the stem and the dot.
-        float cx = s * 0.5f, cy = s * 0.36f, r = s * 0.17f, stroke = s * 0.065f;
+        float cx = s * 0.5f, cy = s * 0.34f, r = s * 0.18f, stroke = s * 0.075f;
         float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture
         float ring = std::abs(std::hypot(x - cx, y - cy) - r);
         bool onArc = angle < std::numbers::pi_v<float> * 0.5f;
         float hook = onArc ? ring : 1e9f;
-        float stem = Segment(x, y, cx, cy + r, cx, s * 0.62f);
-        float dot = std::hypot(x - cx, y - s * 0.8f) - stroke * 1.25f;
+        float stem = Segment(x, y, cx, cy + r, cx, s * 0.6f);
+        float dot = std::hypot(x - cx, y - s * 0.82f) - stroke * 1.25f;
         return std::min({hook - stroke, stem - stroke, dot});
-    });
+    }, Color{0.62f, 0.56f, 0.33f, 1});
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::Magnifier(int size, bool zoomIn) {
@@ -267,7 +275,8 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
     r.questionSubtitleText = Label(subtitle, 80, MultipleChoiceOption::SubtitleColor());
     r.questionSubtitleText->SetFontSizeRange(24, 80);
     r.questionSubtitleText->GetObject().Transform().SetSizeDelta({940, 110});
-    Object* magnifyHolder = Rect("q_MC_Question_Box_MagnifyHolder", box, {120, 120}, {320, 285});
+    // In the top right corner of the map's frame, a little way in from its edges.
+    Object* magnifyHolder = Rect("q_MC_Question_Box_MagnifyHolder", box, {120, 120}, {738.f / 2 - 75, 660.f / 2 - 75});
     MagnifyButton("q_MC_Question_Box_Magnify", magnifyHolder, {0, 0}, 110, r.questionMagnifyButton, r.questionBoxMagnifyImage);
 
     r.optionsParent = Rect("q_MC_Options", content, {1125, 1200}, {0, -257});
@@ -279,7 +288,8 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
 
     Object* answerSubtitle = Rect("q_MC_Answer_Subtitle", content, {940, 100}, {0, -775});
     r.answerSubtitle = answerSubtitle;
-    r.answerSubtitleText = Label(answerSubtitle, 56, MultipleChoiceOption::SubtitleColor());
+    r.answerSubtitleText = Label(answerSubtitle, 56, MultipleChoiceQuiz::AnswerSubtitleColor);
+    r.answerSubtitleText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     answerSubtitle->SetActive(false);
 
     scene.quiz = scene.root->AddComponent<MultipleChoiceQuiz>(r);
@@ -296,7 +306,7 @@ MultipleChoiceScene MultipleChoiceScene::Build() {
         maps.OnNewMCQuestion = &game->OnNewMCQuestion;
         game->correctWhiteImageFaded = CorrectMark(256);
         game->incorrectWhiteImageFaded = IncorrectMark(256);
-        game->questionMarkSprite = QuestionMark(128);
+        game->questionMarkSprite = QuestionMark(256);
         scene.root->AddComponent<PaletteListener>([](Object&) {
             if (GameController* game = GameController::Instance) {
                 game->correctBadge = ResultSprites::Badge(128, true);

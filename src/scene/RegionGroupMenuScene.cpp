@@ -1,24 +1,31 @@
 #include "scene/RegionGroupMenuScene.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "core/ContentError.h"
 #include "core/RegionsGenerator.h"
 #include "core/TranslatedText.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/SelectRegionGroupMenu.h"
+#include "maps/MapTemplate.h"
 #include "menus/StandardRegionGroupMenuOption.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
 
 namespace {
 
 const engine::Color Ink{0.13f, 0.2f, 0.35f, 1};
-const engine::Color Track{0.88f, 0.91f, 0.95f, 1};
-const engine::Color Green{0.27f, 0.72f, 0.36f, 1};
 
 engine::ui::Image* RoundedImage(engine::Object* object, engine::Color color) {
     // Shared by every panel of the screen while any of them lives; no copy outlives the scene.
@@ -40,35 +47,47 @@ engine::Object* PageTemplate(engine::Object* parent) {
     engine::Object* title = SceneLayout::Anchored("m6_Title", page, {0.5f, 1.f}, {800, 140}, {0, -110});
     option->_titleText = SceneLayout::AddTranslatedText(title, "", 100, Ink);
 
-    engine::Object* picture = SceneLayout::Anchored("m6_Image", page, {0.5f, 0.5f}, {800, 760}, {0, 20});
+    engine::Object* picture = SceneLayout::Anchored("m6_Image", page, {0.5f, 0.5f}, {800, 760}, {0, 40});
     SceneLayout::AddImage(picture, nullptr, engine::Color::White())->SetRaycastTarget(false);
     picture->SetActive(false);
     option->_imageParent = picture;
 
-    engine::Object* progress = SceneLayout::Anchored("m6_ProgressBar", page, {0.5f, 0.f}, {780, 150}, {0, 130});
-    option->_progressBar = progress;
-    engine::Object* track = SceneLayout::Anchored("m6_ProgressBar_Track", progress, {0.5f, 0.f}, {780, 50}, {0, 25});
-    RoundedImage(track, Track);
-    engine::Object* fill = SceneLayout::Anchored("m6_ProgressBar_Fill", progress, {0.5f, 0.f}, {780, 50}, {0, 25});
-    option->_progressFill = SceneLayout::AddImage(fill, SceneSprites::RoundedPanel(780, 50, 25), Green);
-    option->_progressFill->SetType(engine::ui::ImageType::Filled);
-    option->_progressFill->SetFillOrigin(engine::ui::FillOrigin::Left);
-    option->_progressFill->SetFillAmount(0);
-    option->_progressFill->SetRaycastTarget(false);
-    engine::Object* label = SceneLayout::Anchored("m6_ProgressBar_Text", progress, {0.5f, 1.f}, {780, 80}, {0, -40});
-    option->_progressText = SceneLayout::AddTranslatedText(label, "", 56, Ink);
+    // The row of level blocks under the picture, as on the topic pages.
+    engine::Object* progress = SceneLayout::Anchored("m6_ProgressBar", page, {0.5f, 0.f}, {780, 110}, {0, 110});
+    option->_progressHolder = progress;
 
     page->SetActive(false);
     return page;
 }
 
+// Beside the pages, clear of their edges.
+constexpr float ArrowX = 925.f / 2 + 55;
+
 engine::Object* Arrow(const std::string& name, engine::Object* parent, float x, float y, bool next) {
-    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {100, 100}, {x, y});
+    engine::Object* arrow = SceneLayout::Anchored(name, parent, {0.5f, 0.5f}, {90, 90}, {x, y});
     SceneLayout::AddImage(arrow, SceneSprites::BackArrow(128), engine::Color::White());
     arrow->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.3f});
     arrow->AddComponent<engine::ui::Button>();
     if (next) arrow->Transform().SetLocalEulerAngles({0, 0, 180});
     return arrow;
+}
+
+// A group's menu picture (templates/MenuImage_<group>/, in the map-template format), drawn as large
+// as fits the page's picture box.
+engine::Object* InstantiateMenuImage(const std::filesystem::path& folder, engine::Object* parent) {
+    ContentErrors errors;
+    std::unique_ptr<MapTemplate> picture = MapTemplate::Read(folder, errors, false);
+    if (!picture) {
+        engine::Log::Error("The menu picture " + folder.filename().string() + " cannot be read:\n" + errors.Report());
+        return nullptr;
+    }
+    engine::Object* built = picture->Build(parent);
+    engine::Vector2 box = parent->Transform().SizeDelta(), size = picture->Size();
+    if (size.x > 0 && size.y > 0) {
+        float scale = std::min(box.x / size.x, box.y / size.y);
+        built->Transform().SetLocalScale({scale, scale, 1});
+    }
+    return built;
 }
 
 }  // namespace
@@ -84,20 +103,18 @@ RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, en
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<engine::ui::Mask>();
     engine::Object* panel = SceneLayout::Anchored("m6_Scroller_RegionGroups_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1300});
     view->SetContent(panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
-    snap->prevButton = Arrow("m6_Previous", contentArea, -510, 20, false);
-    snap->nextButton = Arrow("m6_Next", contentArea, 510, 20, true);
+    snap->prevButton = Arrow("m6_Previous", contentArea, -ArrowX, 20, false);
+    snap->nextButton = Arrow("m6_Next", contentArea, ArrowX, 20, true);
     scene.scroller = scrollerObject;
     scene.pageTemplate = PageTemplate(contentArea);
 
-    engine::Object* continueObject = SceneLayout::Anchored("m6_Continue_Button", contentArea, {0.5f, 0.f}, {620, 175}, {0, 150});
-    RoundedImage(continueObject, Green)->SetRaycastTarget(true);
-    continueObject->AddComponent<engine::ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    auto* button = continueObject->AddComponent<engine::ui::Button>();
-    engine::Object* label = SceneLayout::Stretched("m6_Continue_Text", continueObject);
-    SceneLayout::AddTranslatedText(label, "^continue", 84, engine::Color::White())->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    engine::ui::Button* button = SceneWidgets::ForwardButton("m6_Continue_Button", contentArea, "continue");
 
     SelectRegionGroupMenu::SceneReferences references;
     references.titleText = titleText;
@@ -106,6 +123,11 @@ RegionGroupMenuScene RegionGroupMenuScene::Build(SelectRegionGroupMenu& menu, en
     references.standardRegionGroupScrollerTemplate = scene.pageTemplate;
     references.scrollerPanel = panel;
     menu.Configure(references);
+    engine::Object* blockTemplate = SceneWidgets::ProgressBlockTemplate(contentArea);
+    StandardRegionGroupMenuOption::MakeProgressBar = [blockTemplate](engine::Object& holder) {
+        return SceneWidgets::MakeProgressBar(holder, blockTemplate);
+    };
+    StandardRegionGroupMenuOption::InstantiateTemplate = InstantiateMenuImage;
     if (RegionsGenerator* loader = RegionsGenerator::Instance)
         loader->hooks.InitializeRegionGroupScrollerOptions = [&menu] { menu.InitializeScrollerOptions(); };
     return scene;

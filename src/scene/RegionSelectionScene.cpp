@@ -20,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
 #include "menus/CustomRegionGroupMenuOption.h"
 #include "menus/RegionBlock.h"
 #include "menus/SelectRegionsMenu.h"
@@ -31,7 +32,9 @@
 #include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
+#include "scene/TopicMenuScene.h"
 #include "ui/ScrollSnapRect.h"
+#include "ui/SecondScrollView.h"
 
 using engine::Color;
 using engine::Object;
@@ -144,7 +147,8 @@ Object* PageTemplate(Object* parent) {
     option->_backgroundImage->SetRaycastTarget(true);
     page->AddComponent<ui::CanvasGroup>();
     Object* viewport = Place("m3_Page_Viewport", page, {0.5f, 0.5f}, ViewportSize);
-    SlicedPanel(viewport, {1, 1, 1, 1}, 30);
+    // The gaps between the blocks take the finger too, so the grid scrolls wherever it is touched.
+    SlicedPanel(viewport, {1, 1, 1, 1}, 30)->SetRaycastTarget(true);
     viewport->AddComponent<ui::Mask>()->SetShowMaskGraphic(true);
     Object* grid = Place("m3_Page_GridLayoutGroup", viewport, {0.5f, 1.f}, {ViewportSize.x, ViewportSize.y});
     auto* layout = grid->AddComponent<ui::GridLayout>();
@@ -161,7 +165,8 @@ Object* PageTemplate(Object* parent) {
     // In an edition of several groups each page names its group above the grid and shows the
     // best run of the group's custom quiz: trophy, right answers, time.
     Object* thumbnail = Place("m3_Page_Thumbnail", page, {0.5f, 0.5f}, {150, 150}, {-395, 520});
-    option->_thumbnailImage = SceneLayout::AddImage(thumbnail, nullptr, Color::White());
+    // The group thumbnails are drawn white for dark backgrounds; on the white page they take a blue.
+    option->_thumbnailImage = SceneLayout::AddImage(thumbnail, nullptr, Color{0.3f, 0.5f, 0.72f, 1});
     option->_thumbnailImage->SetPreserveAspect(true);
     option->_thumbnailImage->SetRaycastTarget(false);
     Object* title = Place("m3_Page_Title", page, {0.5f, 0.5f}, {700, 100}, {90, 560});
@@ -323,7 +328,8 @@ void BuildMoreInfo(RegionSelectionScene& scene, SelectRegionsMenu::SceneReferenc
     magnifyBack->SetAsFirstSibling();
     r.zoomButton = magnify->AddComponent<ui::Button>();
     r.zoomButton->SetTransition(ui::SelectableTransition::None);
-    MapReferences::Instance().m3_RegionInfo_Magnify = magnify;
+    // The map layer takes it from the controller once the maps are made.
+    if (game) game->m3_RegionInfo_Magnify = magnify;
 
     Object* flagBox = FactBox("m3_FadedBack_Flag", adjuster, {-180, 102}, {651.5f, 280}, "^flag", r.flagTitle, r.flagSymbolImage,
                               {0, 100});
@@ -413,6 +419,9 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetInertia(false);
+    // The neighbouring pages stay out of sight on screens wider than a phone's, where the layout is
+    // drawn smaller and the space beside it would show them.
+    scrollerObject->AddComponent<ui::Mask>();
     scene.panel = SceneLayout::Anchored("m3_Scroller_SelectRegions_Panel", scrollerObject, {0.5f, 0.5f}, {1125, 1420});
     view->SetContent(scene.panel);
     auto* snap = scrollerObject->AddComponent<ScrollSnapRect>();
@@ -449,13 +458,8 @@ RegionSelectionScene RegionSelectionScene::Build(SelectRegionsMenu& menu, Object
         time->SetMaterialName(SceneLayout::BoldOutlineMaterial);
     }
 
-    Object* start = SceneLayout::Anchored("m3_StartQuiz_Button", contentArea, {0.5f, 0.f}, {620, 160}, {0, 105});
-    SlicedPanel(start, Green, 44)->SetRaycastTarget(true);
-    start->AddComponent<ui::Outline>()->SetEffectColor({0, 0, 0, 0.25f});
-    r.startButton = start->AddComponent<ui::Button>();
-    Object* label = SceneLayout::Stretched("m3_StartQuiz_Text", start);
-    r.startText = AddLabel(label, "^start", 84, Color::White());
-    r.startText->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    r.startButton = SceneWidgets::PlayButton("m3_StartQuiz_Button", contentArea, "start", SceneWidgets::PlayMark::Play, {760, 160}, 105);
+    r.startText = r.startButton->GetObject().FindChild("m3_StartQuiz_Button_Text")->GetComponent<TranslatedText>();
 
     BuildMoreInfo(scene, r);
     menu.Configure(r);
@@ -500,12 +504,35 @@ Object* RegionSelectionScene::GenerateRegionGroupPage(SelectRegionsMenu& menu, c
     // A grid taller than the page scrolls inside it; the page still turns with a sideways swipe.
     if (layout.hasOwnScrolling && gridHeight > viewportSize.y) {
         gridRect.SetSizeDelta({viewportSize.x, gridHeight});
+        // Sideways drags on the grid turn the outer page. Ahead of the grid's own view, so that
+        // it is switched off before that one would take a sideways drag.
+        auto* second = viewport->AddComponent<SecondScrollView>();
+        second->SetOtherScrollView(scene.scroller->GetComponent<ui::ScrollView>());
         auto* inner = viewport->AddComponent<ui::ScrollView>();
         inner->SetHorizontal(false);
         inner->SetVertical(true);
         inner->SetViewport(viewport);
         inner->SetContent(grid);
         option->_scrollView = inner;
+        // A slim bar along the grid's right edge says how much more there is and where the view
+        // is; the blocks move left to clear it. A sideways drag on it turns the page too.
+        constexpr float BarWidth = 22, BarMargin = 12;
+        engine::Vector3 at = viewport->Transform().LocalPosition();
+        Object* bar = SceneLayout::Anchored("m3_Page_Scrollbar", page, {0.5f, 0.5f}, {BarWidth, viewportSize.y - 2 * 30},
+                                            {at.x + viewportSize.x / 2 - BarMargin - BarWidth / 2, at.y});
+        SlicedPanel(bar, {0, 0, 0, 0.08f}, 10)->SetRaycastTarget(true);
+        Object* handle = Object::CreateRect("m3_Page_Scrollbar_Handle", bar);
+        handle->Transform().SetAnchors({0, 0.8f}, {1, 1});
+        handle->Transform().SetSizeDelta({0, 0});
+        ui::Image* handleImage = SlicedPanel(handle, {0, 0, 0, 0.32f}, 10);
+        auto* scrollbar = bar->AddComponent<ui::Scrollbar>();
+        scrollbar->SetDirection(ui::ScrollbarDirection::BottomToTop);
+        scrollbar->SetHandle(handle);
+        scrollbar->SetTargetGraphic(handleImage);
+        scrollbar->SetTransition(ui::SelectableTransition::None);
+        inner->SetVerticalScrollbar(scrollbar);
+        option->_scrollbar = scrollbar;
+        gridRect.SetAnchoredPosition({-(BarWidth + BarMargin) / 2, gridRect.AnchoredPosition().y});
     } else {
         gridRect.SetSizeDelta({viewportSize.x, viewportSize.y});
     }

@@ -140,6 +140,27 @@ std::shared_ptr<engine::Sprite> ResultSprites::Chevron(int size) {
     });
 }
 
+std::shared_ptr<engine::Sprite> ResultSprites::Play(int size) {
+    float s = static_cast<float>(size);
+    std::vector<engine::Vector2> triangle{{s * 0.3f, s * 0.2f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.8f}};
+    // Rounded a little, like the strokes of the other marks.
+    return Paint(size, size, "result_play", White, [triangle, s](float x, float y) { return Polygon(x, y, triangle) - s * 0.03f; });
+}
+
+std::shared_ptr<engine::Sprite> ResultSprites::Replay(int size) {
+    float s = static_cast<float>(size), stroke = s * 0.075f;
+    float cx = s * 0.5f, cy = s * 0.54f, r = s * 0.27f;
+    // Three quarters of a ring, open between its top and its right, the top end carrying an
+    // arrowhead that points on round the ring.
+    std::vector<engine::Vector2> head{{cx, cy - r - s * 0.16f}, {cx, cy - r + s * 0.16f}, {cx + s * 0.19f, cy - r}};
+    return Paint(size, size, "result_replay", White, [=](float x, float y) {
+        float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture: the top is -pi/2
+        bool inGap = angle > -std::numbers::pi_v<float> * 0.5f && angle < 0;
+        float ring = inGap ? 1e9f : std::abs(std::hypot(x - cx, y - cy) - r) - stroke;
+        return std::min(ring, Polygon(x, y, head));
+    });
+}
+
 std::shared_ptr<engine::Sprite> ResultSprites::Gradient(int width, int height) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
     for (int y = 0; y < height; ++y) {

@@ -1,7 +1,7 @@
 // The pictures of the quiz and end screens that no edition ships: the right and wrong marks of
-// the score lines, the level-up arrow, the high-score star, the next-level chevron, the soft
-// gradients behind a result and the spark of the fireworks. Drawn with smooth edges; the marks
-// take the current palette's colours, so they are drawn again when it changes.
+// the score lines, the level-up arrow, the high-score star, the next-level chevron, the play and
+// replay marks, the soft gradients behind a result and the spark of the fireworks. Drawn with
+// smooth edges; the marks take the current palette's colours, so they are drawn again when it changes.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<engine::Sprite> LevelUp(int size);
     static std::shared_ptr<engine::Sprite> Star(int size);
     static std::shared_ptr<engine::Sprite> Chevron(int size);
+    // The marks of the buttons that start a run: a play triangle, and a round arrow for a replay.
+    static std::shared_ptr<engine::Sprite> Play(int size);
+    static std::shared_ptr<engine::Sprite> Replay(int size);
     // White, opaque at the top and clear at the bottom.
     static std::shared_ptr<engine::Sprite> Gradient(int width, int height);
     static std::shared_ptr<engine::Sprite> Spark(int size);

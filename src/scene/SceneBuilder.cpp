@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "menus/Menu.h"
+#include "maps/MapReferences.h"
 #include "menus/MenuController.h"
 #include "menus/SettingsMenu.h"
 #include "menus/StartMenu.h"
@@ -37,6 +38,7 @@
 #include "scene/RegionSelectionScene.h"
 #include "scene/StartMenuScene.h"
 #include "scene/TopicSprites.h"
+#include "ui/SecondScrollView.h"
 #include "scene/TopicMenuScene.h"
 #include "scene/QuizMenuScene.h"
 #include "scene/EndMenuScene.h"
@@ -74,6 +76,7 @@ void UseEdition(CoreServices& core, const std::filesystem::path& folder, Edition
     if (!edition.identifier.empty()) device.identifier = edition.identifier;
     core.attributionController->licenceHost = edition.Setting("licenceHost", core.attributionController->licenceHost);
     core.attributionController->contentLicences = edition.Setting("contentLicences");
+    core.gameController->privacyPolicyPage = edition.Setting("privacyPolicyPage");
     core.regionsGenerator->UseEdition(edition);
 }
 
@@ -115,7 +118,7 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     TopicMenuScene::Build(*menus.selectStandardTopicMenu, screens.ContentArea("SelectStandardTopicMenu"), *menus.selectCustomTopicMenu,
                           screens.ContentArea("SelectCustomTopicMenu"));
     RegionGroupMenuScene::Build(*menus.selectRegionGroupMenu, screens.ContentArea("SelectRegionGroupMenu"));
-    RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
+    RegionSelectionScene regions = RegionSelectionScene::Build(*menus.selectRegionsMenu, screens.ContentArea("SelectRegionsMenu"));
     DifficultyMenuScene::Build(*menus.selectDifficultyMenu, screens.ContentArea("SelectDifficultyMenu"));
     MasteryMapScene::Build(*menus.masteryMapMenu, screens.ContentArea("MasteryMapMenu"), screens.ContentArea("SelectRegionsMenu"),
                            screens.ContentArea("SelectCustomTopicMenu"), menus);
@@ -132,6 +135,12 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     references.settingsButton = frame.settingsButton;
     engine::Object* controllerObject = engine::Object::Create("MenuController");
     built.menuController = controllerObject->AddComponent<MenuController>(references);
+    // After loading, the region grids that scroll inside their pages learn their outer view; the
+    // menus start their own paging views when they first show.
+    engine::Object* regionScroller = regions.scroller;
+    built.menuController->hooks.InitializeScrollers = [regionScroller] {
+        for (SecondScrollView* inner : regionScroller->GetComponentsInChildren<SecondScrollView>(true)) inner->DelayedStart();
+    };
 
     RegionsGenerator* loader = core.regionsGenerator;
     QuizMenuScene::Build(*menus.quizMenu, screens.ContentArea("QuizMenu"));
@@ -148,6 +157,10 @@ BuiltScene BuildScene(const SceneSettings& settings) {
     TapKeyAction::Register();
     StartPlayOption(settings.play);
     MapScene::Build(screens, *loader, *built.menuController);
+    // A region the player selects on a map clicks.
+    MapReferences::Instance().PlayClickRegionAudio = [] {
+        if (AudioController::Instance) AudioController::Instance->PlayClickRegionAudio();
+    };
     MultipleChoiceScene::Build();
     LocationQuizScene::Build();
     QuizScenarioActions::Register();

@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "menus/MenuController.h"
 #include "menus/SettingsMenu.h"
 #include "scene/LanguageMenuScene.h"
 #include "scene/ResultSprites.h"
@@ -259,6 +260,15 @@ SettingsMenuScene SettingsMenuScene::Build(SettingsMenu& menu, engine::Object* c
     AddAnalyticsState(*scene.analyticsButton);
     // The ad-choices menu decides itself whether its entry shows.
     scene.adPersonalizationButton->GetObject().SetActive(false);
+    // The publisher's privacy policy, where the edition names its page.
+    scene.privacyPolicyButton = WideButton("m6_PrivacyPolicy_Button", contentArea, "privacyPolicy", -1730);
+    scene.privacyPolicyButton->OnClick().Add([] {
+        GameController* game = GameController::Instance;
+        MenuController* menus = MenuController::Instance;
+        if (game && (!menus || menus->CanClick())) game->ClickPrivacyPolicy();
+    });
+    GameController* game = GameController::Instance;
+    scene.privacyPolicyButton->GetObject().SetActive(game && !game->privacyPolicyPage.empty());
 
     menu.SetSceneReferences({scene.languageButton, scene.soundOnButton, scene.soundOffButton, hapticOn, hapticOff,
                              scene.analyticsButton, scene.adPersonalizationButton, scene.hapticsObject, scene.privacyTitle,

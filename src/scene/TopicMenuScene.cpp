@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "menus/QuestionTopicMenuOption.h"
 #include "menus/SelectCustomTopicMenu.h"
@@ -27,6 +28,7 @@
 #include "quiz/ProgressBar.h"
 #include "quiz/ProgressBlock.h"
 #include "scene/LevelSprites.h"
+#include "scene/ResultSprites.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 #include "ui/ScrollSnapRect.h"
@@ -223,45 +225,10 @@ std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
     return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
 }
 
-// One level block of a topic's progress row, copied once per level.
-Object* ProgressBlockTemplate(Object* holder) {
-    Object* block = Object::CreateRect("m10_ProgressBlock_Template", holder);
-    block->Transform().SetSizeDelta({130, 100});
-    ui::Image* background = SlicedPanel(block, Color{0, 0, 0, 0.1f}, 26);
-    background->SetRaycastTarget(false);
-    Object* number = SceneLayout::Stretched("Number", block);
-    ui::Text* text = SceneLayout::AddText(number, "", 56, Color{0, 0, 0, 0.2f});
-    text->SetAlignment(ui::TextAlignment::Midline);
-    text->SetRaycastTarget(false);
-    Object* picture = SceneLayout::Anchored("Picture", block, {0.5f, 0.5f}, {70, 70});
-    ui::Image* image = SceneLayout::AddImage(picture, nullptr, Color::White());
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    auto* prototype = block->AddComponent<ProgressBlock>();
-    prototype->backgroundImage = background;
-    prototype->levelNumberText = text;
-    prototype->image = image;
-    std::shared_ptr<engine::Sprite> panel = background->GetSprite();
-    prototype->arrow = prototype->arrowStart = prototype->arrowEnd = panel;
-    prototype->star = Star(96, false);
-    prototype->borderedStar = Star(96, true);
-    prototype->trophy = LevelSprites::Trophy(100);
-    block->SetActive(false);
-    return block;
-}
-
 // The level row of a standard topic page: the shown blocks side by side in the bar's middle.
 void UseProgressBars(Object* blockTemplate) {
     QuestionTopicMenuOption::progressBarCalls.Initalize = [blockTemplate](Object& object, int numOfLevels, Menu& menu) {
-        auto* grid = object.AddComponent<ui::GridLayout>();
-        grid->SetCellSize({130, 100});
-        grid->SetSpacing({8, 0});
-        grid->SetConstraint(ui::GridConstraint::FixedRowCount);
-        grid->SetConstraintCount(1);
-        grid->SetAlignment(ui::ChildAlignment::MiddleCenter);
-        auto* bar = object.AddComponent<ProgressBar>();
-        bar->blockTemplate = blockTemplate;
-        bar->Initalize(numOfLevels, &menu);
+        SceneWidgets::MakeProgressBar(object, blockTemplate)->Initalize(numOfLevels, &menu);
     };
     QuestionTopicMenuOption::progressBarCalls.UpdateAppearance = [](Object& object, LevelSeries& series, const Topic& topic) {
         if (auto* bar = object.GetComponent<ProgressBar>()) bar->UpdateAppearance(series, &topic);
@@ -324,6 +291,68 @@ ui::Button* SceneWidgets::ForwardButton(const std::string& name, Object* parent,
     return button;
 }
 
+ui::Button* SceneWidgets::PlayButton(const std::string& name, Object* parent, const std::string& key, PlayMark mark, Vector2 size,
+                                     float y) {
+    Object* object = SceneLayout::Anchored(name, parent, {0.5f, 0}, size, {0, y});
+    ui::Image* face = SlicedPanel(object, PlayColor, 80);
+    // The shadow is drawn with the face, so that screens which fade the face take it along.
+    auto* shadow = object->AddComponent<ui::Shadow>();
+    shadow->SetEffectColor({0.45f, 0.15f, 0.02f, 1});
+    shadow->SetEffectDistance({0, -10});
+    Object* label = SceneLayout::Stretched(name + "_Text", object);
+    label->Transform().SetSizeDelta({-80, -40});
+    TranslatedText* text = AddTranslatedText(label, "^" + key, 90, Color::White());
+    text->SetMaterialName(SceneLayout::BoldOutlineMaterial);
+    text->SetAlignment(ui::TextAlignment::Midline);
+    if (mark != PlayMark::None) {
+        // The mark goes in the label, so that it stays just before the words in every language.
+        text->SetSpriteSet({mark == PlayMark::Play ? ResultSprites::Play(96) : ResultSprites::Replay(96)});
+        text->SetProcessTranslationCallback([](const std::string& translated) { return "<sprite=0> " + translated; });
+    }
+    auto* button = object->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+// One level block of a progress row, copied once per level.
+Object* SceneWidgets::ProgressBlockTemplate(Object* holder) {
+    Object* block = Object::CreateRect("m10_ProgressBlock_Template", holder);
+    block->Transform().SetSizeDelta({130, 100});
+    ui::Image* background = SlicedPanel(block, Color{0, 0, 0, 0.1f}, 26);
+    background->SetRaycastTarget(false);
+    Object* number = SceneLayout::Stretched("Number", block);
+    ui::Text* text = SceneLayout::AddText(number, "", 56, Color{0, 0, 0, 0.2f});
+    text->SetAlignment(ui::TextAlignment::Midline);
+    text->SetRaycastTarget(false);
+    Object* picture = SceneLayout::Anchored("Picture", block, {0.5f, 0.5f}, {70, 70});
+    ui::Image* image = SceneLayout::AddImage(picture, nullptr, Color::White());
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    auto* prototype = block->AddComponent<ProgressBlock>();
+    prototype->backgroundImage = background;
+    prototype->levelNumberText = text;
+    prototype->image = image;
+    std::shared_ptr<engine::Sprite> panel = background->GetSprite();
+    prototype->arrow = prototype->arrowStart = prototype->arrowEnd = panel;
+    prototype->star = Star(96, false);
+    prototype->borderedStar = Star(96, true);
+    prototype->trophy = LevelSprites::Trophy(100);
+    block->SetActive(false);
+    return block;
+}
+
+ProgressBar* SceneWidgets::MakeProgressBar(Object& holder, Object* blockTemplate) {
+    auto* grid = holder.AddComponent<ui::GridLayout>();
+    grid->SetCellSize({130, 100});
+    grid->SetSpacing({8, 0});
+    grid->SetConstraint(ui::GridConstraint::FixedRowCount);
+    grid->SetConstraintCount(1);
+    grid->SetAlignment(ui::ChildAlignment::MiddleCenter);
+    auto* bar = holder.AddComponent<ProgressBar>();
+    bar->blockTemplate = blockTemplate;
+    return bar;
+}
+
 Object* SceneWidgets::Card(const std::string& name, Object* parent, Vector2 size, Vector2 offset, Color color) {
     Object* shadow = SceneLayout::Anchored(name + "_Shadow", parent, {0.5f, 0.5f}, size, offset + Vector2{0, -12});
     SlicedPanel(shadow, {0, 0, 0, 0.12f}, 56)->SetRaycastTarget(false);
@@ -353,7 +382,7 @@ TopicMenuScene TopicMenuScene::Build(SelectStandardTopicMenu& standardMenu, Obje
     s.topicScroller = standard.snap;
     s.scrollerPanel = standard.content;
     s.optionTemplate = StandardTopicTemplate(standardContent);
-    UseProgressBars(ProgressBlockTemplate(standardContent));
+    UseProgressBars(SceneWidgets::ProgressBlockTemplate(standardContent));
     s.continueButton = SceneWidgets::ForwardButton("m10_Continue_Button", standardContent, "continue");
     standardMenu.Configure(s);
 

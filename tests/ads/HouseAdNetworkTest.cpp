@@ -102,9 +102,35 @@ TEST(HouseAdPictures, OnlyReadablePicturesDirectlyInTheAdsFolderAreTaken) {
         Edition, "  sprites/ads/ad_banner_world.png ../usa/edition.json sprites/ads/../ui/x.png /etc/passwd missing.png ad_end_europe.png\n");
     engine::Log::SetEcho(true);
     ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0]->Name(), "ad_banner_world.png");
-    EXPECT_EQ(pictures[1]->Name(), "ad_end_europe.png");
+    EXPECT_EQ(pictures[0].picture->Name(), "ad_banner_world.png");
+    EXPECT_EQ(pictures[1].picture->Name(), "ad_end_europe.png");
     EXPECT_TRUE(HouseAdNetwork::EditionPictures(Edition, "").empty());
+    // Each comes with its pictures in the edition's other languages, found beside it
+    for (const char* language : {"French", "German", "Spanish", "Portuguese", "Italian"}) {
+        EXPECT_EQ(pictures[0].In(language)->Name(), std::string("ad_banner_world_") + language + ".png");
+        EXPECT_EQ(pictures[1].In(language)->Name(), std::string("ad_end_europe_") + language + ".png");
+    }
+    EXPECT_EQ(pictures[0].In("English")->Name(), "ad_banner_world.png");
+    EXPECT_EQ(pictures[0].In("Dutch")->Name(), "ad_banner_world.png") << "a language without its own picture shows the ad's";
+}
+
+TEST_F(HouseAdNetworkTest, AdsShowInThePlayersLanguageAndFollowAChangeOfIt) {
+    network->SetLanguage("German");
+    std::unique_ptr<AdView> banner = network->CreateBannerView("any unit", network->AnchoredAdaptiveSizeForFullWidth(), AdPosition::Bottom());
+    std::unique_ptr<AdView> box = network->CreateBannerView("end", {329, 285}, AdPosition::At(41, 317));
+    banner->LoadAd({});
+    box->LoadAd({});
+    stepped.Step();
+    EXPECT_EQ(network->ShownPictureName(banner.get()), "ad_banner_world_German.png");
+    EXPECT_EQ(network->ShownPictureName(box.get()), "ad_end_europe_German.png");
+
+    // A change of language changes the ads already on screen, without a new request
+    network->SetLanguage("Italian");
+    EXPECT_EQ(network->ShownPictureName(banner.get()), "ad_banner_world_Italian.png");
+    EXPECT_EQ(network->ShownPictureName(box.get()), "ad_end_europe_Italian.png");
+    EXPECT_EQ(network->RequestCount(), 2);
+    network->SetLanguage("English");
+    EXPECT_EQ(network->ShownPictureName(banner.get()), "ad_banner_world.png");
 }
 
 }  // namespace

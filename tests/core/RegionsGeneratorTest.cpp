@@ -56,6 +56,12 @@ TEST_F(RegionsGeneratorTest, TheRichEditionLoadsWithEveryFeature) {
     EXPECT_EQ(RegionOf("CA").flag.image->Name(), "flags_CA_flag");
     EXPECT_TRUE(RegionOf("UT").IsSmall);
 
+    // Its rich-text sprite sets: the logo of the consent title, the name symbol coloured and grey.
+    auto only = [](const std::vector<std::shared_ptr<engine::Sprite>>& set) { return set.size() == 1 ? set[0]->Name() : "?"; };
+    EXPECT_EQ(only(controller.m12_AdConsent_Title_SpriteAsset), "Logo_Rich/0");
+    EXPECT_EQ(only(controller.colorizedNameSymbolAsset), "SymbolColorized_name/0");
+    EXPECT_EQ(only(controller.greyNameSymbolAsset), "SymbolGrey_name/0");
+
     // Birds are shared by every region that has them.
     ASSERT_TRUE(RegionOf("NV").officialBird);
     EXPECT_EQ(RegionOf("NV").officialBird, RegionOf("UT").officialBird);

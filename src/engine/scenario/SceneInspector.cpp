@@ -1,6 +1,7 @@
 #include "engine/scenario/SceneInspector.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Object.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,12 @@ bool SceneInspector::IsVisible(const Object& object) {
     ui::Canvas* canvas = OwnCanvas(object);
     if (!canvas || !canvas->IsActiveAndEnabled()) return false;
     if (ui::CanvasGroup::AccumulatedAlpha(object) <= 0) return false;
+    // Shrunk to nothing (a button scaled away), it covers no pixel.
+    if (object.Transform().IsRect()) {
+        auto corners = object.Transform().WorldCorners();
+        Vector3 across = corners[1] - corners[0], along = corners[3] - corners[0];
+        if (std::fabs(across.x * along.y - across.y * along.x) < 1e-3f) return false;
+    }
     // A page beside the view is drawn but off the screen: a player sees nothing of it.
     Vector2 centre = Centre(object);
     float units = Input::UnitsPerPixel();

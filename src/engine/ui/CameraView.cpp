@@ -32,7 +32,7 @@ void CameraView::Draw(Renderer& renderer) {
     if (!camera || !camera->IsActiveAndEnabled()) return;
     Vector2 corners[4];
     WorldCorners(GetObject().Transform().LocalRect(), corners);
-    camera->Render(renderer, Bounds(corners), renderer.Alpha() * _color.a);
+    camera->Render(renderer, Bounds(corners), renderer.Alpha() * DrawnColor().a);
 }
 
 }  // namespace engine::ui

@@ -21,6 +21,12 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // The tint a button's state lays over the colour (see Selectable). It is kept apart, so fades
+    // and colours the game sets on a button never take the tint in and darken it for good.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+    // What is drawn: the colour times the tint.
+    Color DrawnColor() const { return _color * _tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -49,6 +55,7 @@ protected:
     void WorldCorners(Rect local, Vector2 (&corners)[4]) const;
 
     Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget = true;
 };
 

@@ -91,7 +91,7 @@ Mesh Image::BuildMesh() const {
                 if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
                 const Vector2 corners[4] = {world(xs[i], ys[j]), world(xs[i], ys[j + 1]), world(xs[i + 1], ys[j + 1]),
                                             world(xs[i + 1], ys[j])};
-                mesh.AddQuad(corners, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, _color);
+                mesh.AddQuad(corners, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, DrawnColor());
             }
         return mesh;
     }
@@ -110,9 +110,10 @@ Mesh Image::BuildMesh() const {
         }
         angles.push_back(sweep);
         std::sort(angles.begin(), angles.end());
+        Color drawn = DrawnColor();
         auto vertexAt = [&](Vector2 unit) {
             float u = (unit.x + 1) / 2, v = (unit.y + 1) / 2;
-            return Vertex{world(r.x + u * r.width, r.y + v * r.height), _color, {u, 1 - v}};
+            return Vertex{world(r.x + u * r.width, r.y + v * r.height), drawn, {u, 1 - v}};
         };
         mesh.vertices.push_back(vertexAt({0, 0}));
         for (float along : angles) mesh.vertices.push_back(vertexAt(SquareBoundary(start + dir * along)));
@@ -126,7 +127,7 @@ Mesh Image::BuildMesh() const {
 
     const Vector2 corners[4] = {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height),
                                 world(r.x + r.width, r.y)};
-    mesh.AddQuad(corners, Rect{0, 0, 1, 1}, _color);
+    mesh.AddQuad(corners, Rect{0, 0, 1, 1}, DrawnColor());
     return mesh;
 }
 

@@ -14,7 +14,7 @@ void RawImage::Draw(Renderer& renderer) {
     mesh.texture.renderTexture = _renderTexture.get();
     Vector2 corners[4];
     WorldCorners(GetObject().Transform().LocalRect(), corners);
-    mesh.AddQuad(corners, _uvRect, _color);
+    mesh.AddQuad(corners, _uvRect, DrawnColor());
     DrawMeshes(renderer, meshes);
 }
 

@@ -28,10 +28,8 @@ void Selectable::Awake() {
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (graphic == _targetGraphic) return;
-    // The old graphic gets its own colour back.
-    if (_targetGraphic && _hasBase && _targetGraphic->GetColor() == _appliedColor) _targetGraphic->SetColor(_baseColor);
+    if (_targetGraphic) _targetGraphic->SetTint(Color::White());
     _targetGraphic = graphic;
-    _hasBase = false;
     ApplyTint(true);
 }
 
@@ -74,14 +72,7 @@ void Selectable::ApplyTint(bool instant) {
         _tint = _tintTo;
         _fadeElapsed = _colors.fadeDuration;
     }
-    if (!_targetGraphic) return;
-    Color current = _targetGraphic->GetColor();
-    if (!_hasBase || !(current == _appliedColor)) {
-        _baseColor = current;
-        _hasBase = true;
-    }
-    _appliedColor = _baseColor * _tint;
-    _targetGraphic->SetColor(_appliedColor);
+    if (_targetGraphic) _targetGraphic->SetTint(_tint);
 }
 
 void Selectable::OnEnable() { ApplyTint(true); }
@@ -89,9 +80,8 @@ void Selectable::OnEnable() { ApplyTint(true); }
 void Selectable::OnDisable() {
     _pressed = false;
     _selected = false;
-    if (_targetGraphic && _hasBase && _targetGraphic->GetColor() == _appliedColor) _targetGraphic->SetColor(_baseColor);
     _tint = _tintFrom = _tintTo = Color::White();
-    _hasBase = false;
+    if (_targetGraphic) _targetGraphic->SetTint(_tint);
 }
 
 void Selectable::Update() {

@@ -1,7 +1,7 @@
 // The base of every element a player can press: whether it is interactable (and whether the canvas
 // groups above allow it), its pressed and selected state, and the colour tint of its target graphic
-// for each state. The tint multiplies the graphic's own colour, so code that recolours the graphic
-// keeps working: a colour set from outside becomes the new base.
+// for each state. The tint is the graphic's own tint (Graphic::SetTint), drawn over its colour and
+// kept apart from it, so code that recolours or fades the graphic never takes the tint in.
 #pragma once
 
 #include "engine/Component.h"
@@ -78,9 +78,6 @@ private:
     Color _tintFrom = Color::White();
     Color _tintTo = Color::White();
     float _fadeElapsed = 0;
-    Color _baseColor = Color::White();
-    Color _appliedColor = Color::White();
-    bool _hasBase = false;
 };
 
 }  // namespace engine::ui

@@ -33,7 +33,7 @@ bool Text::DrawnKey::operator==(const DrawnKey& o) const {
 
 const TextLayout& Text::Layout() {
     Rect rect = GetObject().Transform().LocalRect();
-    if (!_layout || _dirty || !(_layoutRect == rect) || !(_layoutColor == _color)) {
+    if (!_layout || _dirty || !(_layoutRect == rect) || !(_layoutColor == DrawnColor())) {
         TextLayoutSettings settings;
         settings.rect = rect;
         settings.fontSize = _fontSize;
@@ -44,12 +44,12 @@ const TextLayout& Text::Layout() {
         settings.wrapping = _wrapping;
         settings.fontName = _fontName;
         settings.materialName = _materialName;
-        settings.color = _color;
+        settings.color = DrawnColor();
         settings.lineSpacing = _lineSpacing;
         settings.sprites = &_spriteSet;
         _layout = std::make_unique<TextLayout>(TextLayout::Build(RichTextMarkup::Parse(_text), settings));
         _layoutRect = rect;
-        _layoutColor = _color;
+        _layoutColor = DrawnColor();
         ++_layoutVersion;
         _dirty = false;
     }

@@ -172,23 +172,58 @@ TEST_F(EventSystemTest, AButtonThatIsNotInteractableSwallowsTheTapAndShowsItsDis
     Tap({500, 500});
     // Then nothing is clicked, and the disabled button is tinted with the disabled colour
     EXPECT_EQ(under + disabled, 0);
-    EXPECT_EQ(front->GetObject().GetComponent<Image>()->GetColor(), colors.disabledColor);
+    EXPECT_EQ(front->GetObject().GetComponent<Image>()->DrawnColor(), colors.disabledColor);
 
     // When the player holds a finger on the enabled one
     Input::InjectTouchDown(1, {350, 350});
     Frame(2);
     // Then it shows the pressed colour while held and its own colour again after a click
-    EXPECT_EQ(back->GetObject().GetComponent<Image>()->GetColor(), colors.pressedColor);
+    EXPECT_EQ(back->GetObject().GetComponent<Image>()->DrawnColor(), colors.pressedColor);
     Input::InjectTouchUp(1, {350, 350});
     Frame(2);
     EXPECT_EQ(under, 1);
-    EXPECT_NE(back->GetObject().GetComponent<Image>()->GetColor(), colors.pressedColor);
+    EXPECT_NE(back->GetObject().GetComponent<Image>()->DrawnColor(), colors.pressedColor);
 
-    // And a colour the game sets on a tinted graphic becomes its new base
+    // And a colour the game sets on a tinted graphic is drawn under the tint and kept as set
     back->GetObject().GetComponent<Image>()->SetColor(Color(1, 0, 0, 1));
     back->SetInteractable(false);
     Frame();
-    EXPECT_EQ(back->GetObject().GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1) * colors.disabledColor);
+    EXPECT_EQ(back->GetObject().GetComponent<Image>()->DrawnColor(), Color(1, 0, 0, 1) * colors.disabledColor);
+    EXPECT_EQ(back->GetObject().GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(EventSystemTest, FadingATintedButtonTintsItOnlyOnce) {
+    // Given a button held down, so it shows the pressed tint, with a tint that takes its time
+    int clicks = 0;
+    Button* button = NewButton("Select", {500, 500}, {300, 150}, clicks);
+    ColorBlock colors;
+    colors.fadeDuration = 0.1f;
+    colors.selectedColor = Color(0.5f, 0.5f, 0.5f, 1);
+    button->SetColors(colors);
+    Image* face = button->GetObject().GetComponent<Image>();
+    const Color own(0.2f, 0.6f, 0.4f, 1);
+    face->SetColor(own);
+    Frame();
+    Input::InjectTouchDown(1, {500, 500});
+    Frame(5);
+
+    // When the screen fades it out from the colour it reads then, and in again, as a menu change
+    // does, while the player lets go
+    Color start = face->GetColor();
+    Input::InjectTouchUp(1, {500, 500});
+    for (float alpha : {0.5f, 0.f, 0.f, 0.5f, 1.f}) {
+        face->SetColor(start.WithAlpha(alpha));
+        Frame();
+    }
+    Frame(5);
+    // Then it is drawn with the selected tint over its own colour, once, and its colour is its own
+    ASSERT_EQ(clicks, 1);
+    EXPECT_EQ(face->GetColor(), own);
+    EXPECT_EQ(face->DrawnColor(), own * colors.selectedColor);
+    // and with nothing selected it is drawn in its own colour again
+    EventSystem::Current()->SetSelectedObject(nullptr);
+    Frame(5);
+    EXPECT_EQ(face->DrawnColor(), own);
 }
 
 TEST_F(EventSystemTest, AnElementDestroyedDuringAGestureIsForgotten) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Object.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "maps/FlatMapRegion.h"
 #include "maps/MapWorld.h"
 #include "quiz/QuizSettings.h"
@@ -87,6 +91,33 @@ TEST_F(LocationQuizTest, OnlyTheLevelsRegionsCanBeSelectedAndARightAnswerScores)
     Frame();
     EXPECT_EQ(&MapReferences::Instance().greenRegionAppearance, AppearanceOf(asked));
     EXPECT_EQ(1, quiz->Score().Correct);
+}
+
+TEST_F(LocationQuizTest, TheQuestionBoxKeepsLongNamesClearOfItsMarkWhichTakesNoTouches) {
+    Region* asked = RegionOf("CA");
+    ListLevel level(pool, {asked}, GameController::Instance->RegionName(), GameController::Instance->MapLocation());
+    Play(level);
+    const LocationQuiz::SceneReferences& parts = quiz->Parts();
+    engine::ui::Text& text = *parts.questionText;
+    const engine::Transform& mark = parts.correctImage->GetObject().Transform();
+    float markLeft = mark.WorldCorners()[0].x;
+
+    // The mark names nothing a player can press: a tap on it reaches no element of the box
+    EXPECT_FALSE(parts.correctImage->RaycastTarget());
+    EXPECT_FALSE(parts.questionImage->RaycastTarget());
+
+    // Whatever the name, it fits its line and ends well before the mark
+    for (const char* name : {"District of Columbia", "Saint Vincent and the Grenadines", "Mecklenburg-Vorpommern",
+                             "Bosnia and Herzegovina", "Puerto Rico<font=\"Barlow Bold TMP\"><color=\"black\"><line-height=100%>\n"
+                             "<voffset=0.3em><size=75%><alpha=#66>(United States)"}) {
+        text.SetText(name);
+        const engine::TextLayout& layout = text.Layout();
+        EXPECT_TRUE(layout.Fits()) << name;
+        float centre = text.GetObject().Transform().TransformPoint({0, 0, 0}).x;
+        float scale = text.GetObject().Transform().LocalToWorld().MultiplyVector({1, 0, 0}).x;
+        float right = centre + layout.Width() / 2 * scale;
+        EXPECT_LT(right + 20 * scale, markLeft) << name << " runs into the mark";
+    }
 }
 
 }  // namespace

@@ -226,3 +226,24 @@ TEST_F(MultipleChoiceQuizTest, SubtitlesShowTheirTopicsSymbolAndTheQuestionsStay
     // and the question's subtitle, symbol and word, is no wider than the card it sits on
     EXPECT_LT(parts.questionSubtitle->Transform().SizeDelta().x, parts.questionBox->Transform().SizeDelta().x);
 }
+
+TEST_F(MultipleChoiceQuizTest, TheLineUnderCodeOptionsReadsOnTheDarkBackground) {
+    // Given a name question answered by codes, whose options get the line "Abbreviation" below them
+    std::vector<Region*> regions = world.AddRegions(6);
+    ListLevel level(regions, {regions[0]}, world.TopicNamed("name"), world.TopicNamed("twoLetterCode"));
+    Play(level);
+    const MultipleChoiceQuiz::SceneReferences& parts = quiz->Parts();
+    ASSERT_TRUE(parts.answerSubtitle->ActiveInHierarchy());
+    Step(30);  // faded in
+
+    // Then its words stand out from the menus' navy by at least the contrast body text needs
+    auto luminance = [](engine::Color c) {
+        auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    engine::Color text = parts.answerSubtitleText->GetColor();
+    const engine::Color navy = engine::Color::FromBytes(31, 74, 110);
+    float lighter = std::max(luminance(text), luminance(navy)), darker = std::min(luminance(text), luminance(navy));
+    EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 4.5f);
+    EXPECT_FLOAT_EQ(text.a, 1);
+}

@@ -11,6 +11,7 @@ import { readTerritoryNames } from '../lib/cldr.mjs';
 import * as nations from '../lib/nations.mjs';
 import * as pictures from '../lib/pictures.mjs';
 import { worldHouseAds } from '../lib/world-pictures.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 import { languages, nationStrings, strings } from '../data/strings.mjs';
 import * as lists from '../data/world-regions.mjs';
 
@@ -214,10 +215,7 @@ function buildSprites(out, raster, regions, geometry, path, frame, frameSvg) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(europeHouseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), europeHouseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) over the map thumbnail,
   // pointing at France.
   const m9 = join(out, 'templates', `M9_${NAME}`);
@@ -242,11 +240,11 @@ function buildSprites(out, raster, regions, geometry, path, frame, frameSvg) {
 }
 
 // The house ads of the other editions: the world's and the United States'.
-const europeHouseAds = {
-  ad_banner_world: pictures.houseAds.ad_banner_world,
-  ad_banner_usa: worldHouseAds.ad_banner_usa,
-  ad_end_usa: worldHouseAds.ad_end_usa,
-};
+const europeHouseAds = (word) => ({
+  ad_banner_world: pictures.houseAds(word).ad_banner_world,
+  ad_banner_usa: worldHouseAds(word).ad_banner_usa,
+  ad_end_usa: worldHouseAds(word).ad_end_usa,
+});
 
 function buildText(out, regions, cityRows, frame) {
   const text = join(out, 'text');
@@ -299,7 +297,8 @@ function buildText(out, regions, cityRows, frame) {
   writeTable(join(text, `Attributions_${NAME}.txt`), [
     ['Key', 'Author', 'Licence'],
     // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
-    ...regions.map((r) => [`${r.code}-F`, `Flag of ${r.names.English}: ` + (r.flagDrawn ? 'drawn for this game after the official design' : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
+    // The game names the flag's region itself, in the player's language.
+    ...regions.map((r) => [`${r.code}-F`, r.flagDrawn ? pictures.FLAG_DRAWN_HERE : pictures.FLAG_FROM_PACKAGE, 'Public Domain']),
   ]);
   writeTable(join(text, 'GenericStrings.txt'), [['Key', ...languages], ...strings, ...nationStrings]);
   // Store-capture data: the countries the capture scripts ask and tap, by English name.
@@ -338,7 +337,7 @@ export async function buildEurope(out) {
         contentLicences: 'Map: Natural Earth (public domain), via world-atlas (ISC). Country names and populations: Unicode CLDR (Unicode licence). Cities: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: Object.keys(europeHouseAds).map((n) => `sprites/ads/${n}.png`).join(' '),
+        houseAds: Object.keys(europeHouseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
       },
     });
     await raster.run();

@@ -11,6 +11,7 @@ import { decimal, writeJson, writeTable } from '../lib/files.mjs';
 import { Rasterizer } from '../lib/raster.mjs';
 import { readGeonamesCatalogs, readSubdivisions } from '../lib/catalogs.mjs';
 import * as pictures from '../lib/pictures.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 import { languages, strings } from '../data/strings.mjs';
 import * as facts from '../data/usa-facts.mjs';
 
@@ -281,10 +282,7 @@ function buildSprites(out, raster, states, frame, path, topology) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(pictures.houseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), pictures.houseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) over the map thumbnail.
   const m9 = join(out, 'templates', 'M9_USA');
   raster.add(thumb.svg, join(m9, 'thumbnail.png'), thumb.w, thumb.h);
@@ -357,8 +355,8 @@ function buildText(out, states, cityRows, frame) {
   writeTable(join(text, 'Attributions_USA.txt'), [
     ['Key', 'Author', 'Licence'],
     // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
-    ...states.map((s) => [`${s.code}-F`, `Flag of ${s.english}: ` + (pictures.flagOverrides[s.code] ? 'drawn for this game after the official design'
-      : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
+    // The game names the flag's region itself, in the player's language.
+    ...states.map((s) => [`${s.code}-F`, pictures.flagOverrides[s.code] ? pictures.FLAG_DRAWN_HERE : pictures.FLAG_FROM_PACKAGE, 'Public Domain']),
   ]);
   const keys = new Set();
   for (const row of strings) {
@@ -410,7 +408,7 @@ export async function buildUsa(out) {
         contentLicences: 'Map: U.S. Census Bureau (public domain), via us-atlas (ISC). State and city names: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: 'sprites/ads/ad_banner_world.png sprites/ads/ad_banner_canada.png sprites/ads/ad_end_europe.png',
+        houseAds: Object.keys(pictures.houseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
         // Where players' progress lived while this was the only edition.
         legacyDataFolder: 'Geography Quiz',
       },

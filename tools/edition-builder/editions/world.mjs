@@ -11,6 +11,7 @@ import { readTerritoryNames } from '../lib/cldr.mjs';
 import * as nations from '../lib/nations.mjs';
 import * as pictures from '../lib/pictures.mjs';
 import { worldHouseAds } from '../lib/world-pictures.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 import { languages, nationStrings, strings } from '../data/strings.mjs';
 import * as lists from '../data/world-regions.mjs';
 
@@ -18,6 +19,7 @@ const NAME = 'World';
 const FLAG_WIDTH = 512;
 const OUTLINE_SIZE = 512;
 const THUMBNAIL_SIZE = 512;
+const MENU_IMAGE_SIZE = 640;     // pixels of a region group's menu picture
 const SMALL_KM2 = 30000;         // smaller regions are zoomed to in questions ("T" in the region data)
 const MARKER_KM2 = 1200;         // smaller regions get a highlight dot and a touch area on the globe
 const ISLAND_MARKER_KM2 = 5000;  // the same for regions without a land border
@@ -188,7 +190,8 @@ function buildText(out, regions, cityRows, members, globe) {
   writeTable(join(text, `Attributions_${NAME}.txt`), [
     ['Key', 'Author', 'Licence'],
     // The flag itself is in the public domain; the drawing is the package's, under its MIT licence.
-    ...regions.map((r) => [`${r.code}-F`, `Flag of ${r.names.English}: ` + (r.flagDrawn ? 'drawn for this game after the official design' : 'drawing from the flag-icon package (MIT licence)'), 'Public Domain']),
+    // The game names the flag's region itself, in the player's language.
+    ...regions.map((r) => [`${r.code}-F`, r.flagDrawn ? pictures.FLAG_DRAWN_HERE : pictures.FLAG_FROM_PACKAGE, 'Public Domain']),
   ]);
   writeTable(join(text, 'GenericStrings.txt'), [['Key', ...languages], ...translationTable(regions)]);
   writeTable(join(text, `AutoPlayData_${NAME}.txt`), autoPlayRows(regions, members));
@@ -251,6 +254,39 @@ function globeThumbnail(atlas, codesOf, centre, size) {
     `<path d="${path(borders)}" fill="none" stroke="#9aa5b1" stroke-width="0.8"/></svg>`;
 }
 
+// The menu picture of a group: a globe facing it, the group's land green on a blue sea, the rest
+// of the world's land pale.
+function menuGlobe(atlas, codesOf, centre, size) {
+  const topology = atlas.coarse;
+  const path = geoPath(orthographic(centre, size)).digits(1);
+  const countries = feature(topology, topology.objects.countries).features;
+  const inGroup = countries.filter((f) => codesOf(f));
+  const others = countries.filter((f) => !codesOf(f));
+  const borders = mesh(topology, topology.objects.countries, (a, b) => a !== b);
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${size}" height="${size}" viewBox="0 0 ${size} ${size}">` +
+    `<path d="${path({ type: 'Sphere' })}" fill="#c6ddf2" stroke="#8fb3d6" stroke-width="3"/>` +
+    `<path d="${path({ type: 'FeatureCollection', features: others })}" fill="#eef0f2"/>` +
+    `<path d="${path({ type: 'FeatureCollection', features: inGroup })}" fill="#5fb36b"/>` +
+    `<path d="${path(borders)}" fill="none" stroke="#ffffff" stroke-width="0.9"/></svg>`;
+}
+
+// Each group's menu picture as a template (templates/MenuImage_<group>/, the map-template format).
+function buildMenuImages(out, raster, members, atlas, keysOf, key) {
+  for (const g of members) {
+    const keys = keysOf(g.regions);
+    const folder = join(out, 'templates', `MenuImage_${g.id}`);
+    raster.add(menuGlobe(atlas, (f) => keys.has(key(f)), g.centre, MENU_IMAGE_SIZE), join(folder, 'picture.png'), MENU_IMAGE_SIZE, MENU_IMAGE_SIZE);
+    writeJson(join(folder, 'map.json'), {
+      format: 1,
+      name: `MenuImage_${g.id}`,
+      pixelsPerUnit: 1,
+      size: [MENU_IMAGE_SIZE, MENU_IMAGE_SIZE],
+      parents: {},
+      root: { name: `MenuImage_${g.id}`, x: 0, y: 0, width: MENU_IMAGE_SIZE, height: MENU_IMAGE_SIZE, image: 'picture.png', raycastTarget: false, children: [] },
+    });
+  }
+}
+
 function buildSprites(out, raster, regions, members, atlas) {
   const sprites = join(out, 'sprites');
   for (const r of regions) {
@@ -268,6 +304,7 @@ function buildSprites(out, raster, regions, members, atlas) {
     const keys = keysOf(g.regions);
     raster.add(globeThumbnail(atlas, (f) => keys.has(key(f)), g.centre, THUMBNAIL_SIZE), join(sprites, `regionGroups_${g.id}_thumb.png`), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
   }
+  buildMenuImages(out, raster, members, atlas, keysOf, key);
   const everything = keysOf(regions);
   const thumbnail = globeThumbnail(atlas, (f) => everything.has(key(f)), groups[0].centre, THUMBNAIL_SIZE);
   raster.add(thumbnail, join(sprites, `Thumbnail_${NAME}_map.png`), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
@@ -275,10 +312,7 @@ function buildSprites(out, raster, regions, members, atlas) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(worldHouseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), worldHouseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) pointing at Brazil.
   const m9 = join(out, 'templates', `M9_${NAME}`);
   raster.add(thumbnail, join(m9, 'thumbnail.png'), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
@@ -325,7 +359,7 @@ export async function buildWorld(out) {
         contentLicences: 'Globe: Natural Earth (public domain), via world-atlas (ISC). Country names and populations: Unicode CLDR (Unicode licence). Cities: GeoNames (CC BY 4.0). Flags: public domain, drawings from flag-icon (MIT). Game and sounds: MIT licence; fonts: SIL OFL 1.1 and DejaVu licence.',
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: Object.keys(worldHouseAds).map((n) => `sprites/ads/${n}.png`).join(' '),
+        houseAds: Object.keys(worldHouseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
       },
     });
     await raster.run();

@@ -2,6 +2,12 @@
 // name-topic symbol, the find-on-map arrow, the little shapes of the map template and the house
 // advertisements for other editions.
 
+import { join } from 'node:path';
+
+// The authors of the flag drawings, as the credits list them.
+export const FLAG_FROM_PACKAGE = 'the flag-icon package (MIT licence)';
+export const FLAG_DRAWN_HERE = "this game's makers (after the official design)";
+
 export const font = "font-family=\"DejaVu Sans\" font-weight=\"bold\"";
 
 export function svg(width, height, body) {
@@ -57,14 +63,14 @@ export const arrow = svg(128, 128, `
 export const whiteSquare = svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>');
 export const whiteDot = svg(64, 64, '<circle cx="32" cy="32" r="31" fill="#ffffff"/>');
 
-export function banner(title, line, colour, accent, mapShape) {
+export function banner(title, line, colour, accent, mapShape, play = 'Play') {
   return svg(960, 150, `
     <rect width="960" height="150" rx="18" fill="${colour}"/>
     <g transform="translate(30 15)">${mapShape}</g>
     <text x="190" y="68" ${font} font-size="46" fill="#ffffff">${title}</text>
     <text x="190" y="115" ${font} font-size="28" fill="${accent}">${line}</text>
     <rect x="770" y="40" width="160" height="70" rx="35" fill="${accent}"/>
-    <text x="850" y="86" ${font} font-size="30" fill="${colour}" text-anchor="middle">Play</text>`);
+    <text x="850" y="86" ${font} font-size="${play.length > 5 ? 26 : 30}" fill="${colour}" text-anchor="middle">${play}</text>`);
 }
 
 export const globe = `<circle cx="60" cy="60" r="56" fill="#3e8ed0"/>
@@ -77,18 +83,39 @@ export const europe = `<circle cx="60" cy="60" r="56" fill="#ffffff" fill-opacit
     return `<circle cx="${(60 + 40 * Math.cos(a)).toFixed(2)}" cy="${(60 + 40 * Math.sin(a)).toFixed(2)}" r="6" fill="#ffcc00"/>`;
   }).join('')}`;
 
-export const houseAds = {
-  ad_banner_world: banner('Nations of the World', 'Every country: flags and capitals', '#1d4e89', '#ffd166', globe),
-  ad_banner_canada: banner('Provinces of Canada', 'Learn the map from coast to coast', '#b3261e', '#ffffff', mapleLeaf),
-  ad_end_europe: svg(1080, 1920, `
+// The house advertisements of the United States edition in one language: `word(key)` gives the
+// words of data/house-ads.mjs in it.
+export function houseAds(word) {
+  return {
+    ad_banner_world: banner(word('worldTitle'), word('worldLine'), '#1d4e89', '#ffd166', globe, word('play')),
+    ad_banner_canada: banner(word('canadaTitle'), word('canadaLine'), '#b3261e', '#ffffff', mapleLeaf, word('play')),
+    ad_end_europe: svg(1080, 1920, `
     <rect width="1080" height="1920" fill="#14386b"/>
     <g transform="translate(240 300) scale(5)">${europe}</g>
-    <text x="540" y="1080" ${font} font-size="96" fill="#ffffff" text-anchor="middle">Countries</text>
-    <text x="540" y="1200" ${font} font-size="96" fill="#ffffff" text-anchor="middle">of Europe</text>
-    <text x="540" y="1330" ${font} font-size="44" fill="#ffcc00" text-anchor="middle">Flags, capitals and the map</text>
+    <text x="540" y="1080" ${font} font-size="96" fill="#ffffff" text-anchor="middle">${word('europeTitleTop')}</text>
+    <text x="540" y="1200" ${font} font-size="96" fill="#ffffff" text-anchor="middle">${word('europeTitleBottom')}</text>
+    <text x="540" y="1330" ${font} font-size="44" fill="#ffcc00" text-anchor="middle">${word('europeLine')}</text>
     <rect x="290" y="1480" width="500" height="150" rx="75" fill="#ffcc00"/>
-    <text x="540" y="1580" ${font} font-size="64" fill="#14386b" text-anchor="middle">Play now</text>`),
-};
+    <text x="540" y="1580" ${font} font-size="64" fill="#14386b" text-anchor="middle">${word('playNow')}</text>`),
+  };
+}
+
+// Queues the pictures of a set of house ads in every language: English under the picture's own
+// name, the others with the language after an underscore ("ad_banner_world_German.png"), which is
+// how the game finds the one of the player's language.
+export function addHouseAds(raster, folder, adsIn, languages, words) {
+  languages.forEach((language, index) => {
+    const word = (key) => {
+      const row = words[key];
+      if (!row || !row[index]) throw new Error(`house ads: no ${language} words for "${key}"`);
+      return row[index];
+    };
+    for (const [name, picture] of Object.entries(adsIn(word))) {
+      const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
+      raster.add(picture, join(folder, language === 'English' ? `${name}.png` : `${name}_${language}.png`), w, h);
+    }
+  });
+}
 
 export function star(cx, cy, r, fill, tips = 5, inner = 0.4) {
   const points = [];

@@ -46,15 +46,18 @@ const usFlag = `<rect x="4" y="22" width="112" height="76" rx="6" fill="#ffffff"
   <rect x="4" y="22" width="50" height="41" fill="#3c3b6e"/>
   ${[0, 1, 2].flatMap((r) => [0, 1, 2, 3].map((c) => `<circle cx="${12 + c * 11}" cy="${30 + r * 12}" r="2.6" fill="#ffffff"/>`)).join('')}`;
 
-export const worldHouseAds = {
-  ad_banner_usa: banner('US States Quiz', 'All fifty states on the map', '#3c3b6e', '#ffffff', usFlag),
-  ad_banner_europe: banner('Countries of Europe', 'Flags, capitals and the map', '#14386b', '#ffcc00', europe),
-  ad_end_usa: svg(1080, 1920, `
+// The house advertisements of the nations editions in one language (see pictures.houseAds).
+export function worldHouseAds(word) {
+  return {
+    ad_banner_usa: banner(word('usaTitle'), word('usaLine'), '#3c3b6e', '#ffffff', usFlag, word('play')),
+    ad_banner_europe: banner(word('europeTitle'), word('europeLine'), '#14386b', '#ffcc00', europe, word('play')),
+    ad_end_usa: svg(1080, 1920, `
     <rect width="1080" height="1920" fill="#3c3b6e"/>
     <g transform="translate(240 260) scale(5)">${usFlag}</g>
-    <text x="540" y="1080" ${font} font-size="96" fill="#ffffff" text-anchor="middle">The 50 States</text>
-    <text x="540" y="1200" ${font} font-size="96" fill="#ffffff" text-anchor="middle">of America</text>
-    <text x="540" y="1330" ${font} font-size="44" fill="#ffcc00" text-anchor="middle">Capitals, flags and the map</text>
+    <text x="540" y="1080" ${font} font-size="96" fill="#ffffff" text-anchor="middle">${word('usaTitleTop')}</text>
+    <text x="540" y="1200" ${font} font-size="96" fill="#ffffff" text-anchor="middle">${word('usaTitleBottom')}</text>
+    <text x="540" y="1330" ${font} font-size="44" fill="#ffcc00" text-anchor="middle">${word('usaEndLine')}</text>
     <rect x="290" y="1480" width="500" height="150" rx="75" fill="#ffffff"/>
-    <text x="540" y="1580" ${font} font-size="64" fill="#3c3b6e" text-anchor="middle">Play now</text>`),
-};
+    <text x="540" y="1580" ${font} font-size="64" fill="#3c3b6e" text-anchor="middle">${word('playNow')}</text>`),
+  };
+}

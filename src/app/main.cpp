@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/StorePreferences.h"
 #include "core/ContentError.h"
 #include "core/Edition.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr float FrameSeconds = 1.f / 30.f;
+constexpr float FrameSeconds = FrameLoop::FrameSeconds;
 std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) { g_interrupted = true; }
@@ -156,35 +157,40 @@ int main(int argc, char** argv) {
     engine::SteppedClock steppedClock(FrameSeconds);
     engine::RealClock realClock;
     engine::Clock& clock = stepped ? static_cast<engine::Clock&>(steppedClock) : realClock;
-    bool running = true;
-
-    auto runFrame = [&] {
-        auto frameStart = std::chrono::steady_clock::now();
-        if (!events.Poll() || g_interrupted || loadFailed) running = false;  // 1. window and device events
-        float seconds = clock.NextFrameSeconds();
-        engine::Input::NewFrame(seconds);                       // 2. this frame's touches and keys
-        scene.Update(seconds);                                  // 3. pointer events, updates, routines
-        if (display && !display->IsHeadless()) display->DrawFrame();  // 4. drawn only when someone looks
-        scene.EndFrame();                                       // 5. end-of-frame routines, removals
-        if (display && !display->IsHeadless()) {
-            auto spent = std::chrono::steady_clock::now() - frameStart;
-            auto budget = std::chrono::duration<double>(FrameSeconds);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
-    };
+    FrameLoop loop(scene, events, display.get(), clock, stepped);
+    loop.stop = [&loadFailed] { return g_interrupted.load() || loadFailed; };
+    loop.where = [] { return engine::ScenarioDriver::CurrentMenu(); };
 
     int exitCode = 0;
     if (!options.script.empty()) {
         StorePreferences preferences(*store);
         engine::ScenarioHost host;
-        host.stepFrame = runFrame;
+        host.stepFrame = [&loop] {
+            loop.Step();
+            loop.WaitForNextFrame();
+        };
+        // "live SECONDS": plays on as a window would for that long (wall clock, frames only when
+        // something changed), for measuring what a waiting screen costs.
+        engine::ScenarioDriver::RegisterAction("live", [&loop](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            char* end = nullptr;
+            double seconds = step.args.empty() ? -1 : std::strtod(step.args[0].c_str(), &end);
+            if (step.args.size() != 1 || !end || *end || !(seconds >= 0)) {
+                failure = "expected \"live SECONDS\"";
+                return false;
+            }
+            loop.RunLive(seconds);
+            return true;
+        });
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
         host.preferences = &preferences;
         host.interrupted = [&loadFailed] { return g_interrupted.load() || loadFailed; };
         engine::ScenarioDriver driver(host);
         exitCode = driver.RunFile(options.script, std::cerr);
     } else {
-        for (long long frame = 0; running && (!options.frames || frame < *options.frames); ++frame) runFrame();
+        for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+            if (!loop.Step()) break;
+            if (!options.frames || frame + 1 < *options.frames) loop.WaitForNextFrame();
+        }
     }
 
     if (loadFailed) {

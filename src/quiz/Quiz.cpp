@@ -81,7 +81,7 @@ engine::Routine Quiz::QuizFlow(Quiz* quiz) {
         quiz->AllowClicks(true);
         if (quiz->IsAutoPlaying()) quiz->StartAutoSubmitAnswer();
         quiz->_isAwaitingAnswer = true;
-        while (!question->SelectedRegion()) co_await engine::NextFrame{};
+        co_await engine::WaitUntil{[question] { return question->SelectedRegion() != nullptr; }};
         quiz->_isAwaitingAnswer = false;
 
         quiz->AllowClicks(false);

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -31,6 +32,12 @@ struct Display::State {
     bool frameValid = false;  // the back buffer holds the last drawn frame
     std::int64_t drawnFrame = -1;
     Display* previous = nullptr;
+    // The window's last frame as drawn, to compare the next one with; invalid until one is drawn.
+    DisplayList shown, next;
+    bool shownValid = false;
+    bool needsPresent = false;  // the window lost its pixels (exposed): show the kept frame again
+    long long presentedFrames = 0;
+    long long lastDrawnPixels = 0;
 };
 
 namespace {
@@ -39,6 +46,8 @@ int WatchWindowEvents(void* userdata, SDL_Event* event) {
         (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
         static_cast<Display*>(userdata)->PixelSize();  // refreshes engine::Screen
     }
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED)
+        static_cast<Display*>(userdata)->Invalidate();
     return 0;
 }
 
@@ -144,22 +153,56 @@ void Display::SyncScreen() {
     _state->frameValid = false;
 }
 
-void Display::Draw(bool present) {
+void Display::Invalidate() { _state->needsPresent = true; }
+
+long long Display::PresentedFrames() const { return _state->presentedFrames; }
+
+long long Display::LastDrawnPixels() const { return _state->lastDrawnPixels; }
+
+bool Display::DrawChanged() {
+    State& s = *_state;
+    SdlRenderer& renderer = *s.renderer;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.sdlRenderer, &w, &h);
+    s.next.Clear(w, h);
+    RecordingRenderer recorder(s.next);
+    CanvasDrawer::DrawAll(recorder);
+    std::vector<PixelRect> rects = s.shownValid ? s.next.ChangedSince(s.shown) : std::vector<PixelRect>{{0, 0, w, h}};
+    s.drawnFrame = Time::FrameCount();
+    s.lastDrawnPixels = 0;
+    for (const PixelRect& r : rects) s.lastDrawnPixels += r.Area();
+    if (rects.empty() && !s.needsPresent) return false;
+    if (!renderer.BeginFrameTexture()) {
+        // No texture to keep the frame in: draw all of it into the window, as it comes.
+        s.shownValid = false;
+        renderer.Clear(s.options.background);
+        renderer.Replay(s.next, {{0, 0, w, h}}, s.options.background);
+    } else {
+        renderer.Replay(s.next, rects, s.options.background);
+        renderer.EndFrameTexture();
+        std::swap(s.shown, s.next);
+        s.shownValid = true;
+    }
+    SDL_RenderPresent(s.sdlRenderer);
+    s.needsPresent = false;
+    s.frameValid = false;
+    ++s.presentedFrames;
+    return true;
+}
+
+bool Display::Draw(bool present) {
     SyncScreen();
     SdlRenderer& renderer = *_state->renderer;
     renderer.ReleaseUnused();
     // Cameras draw their textures first, so the canvases show this frame's pictures.
     Camera::RenderTargets(renderer);
+    if (present) return DrawChanged();
     renderer.Clear(_state->options.background);
     CanvasDrawer::DrawAll(renderer);
     _state->drawnFrame = Time::FrameCount();
-    if (present) {
-        SDL_RenderPresent(_state->sdlRenderer);
-        _state->frameValid = false;
-    } else {
-        SDL_RenderFlush(_state->sdlRenderer);
-        _state->frameValid = true;
-    }
+    SDL_RenderFlush(_state->sdlRenderer);
+    _state->frameValid = true;
+    return true;
 }
 
 void Display::SetTitle(const std::string& title) {
@@ -167,7 +210,7 @@ void Display::SetTitle(const std::string& title) {
     if (_state->window && !_state->headless) SDL_SetWindowTitle(_state->window, title.c_str());
 }
 
-void Display::DrawFrame() { Draw(!_state->headless); }
+bool Display::DrawFrame() { return Draw(!_state->headless); }
 
 std::vector<std::uint8_t> Display::ReadPixels() {
     // A camera asked to draw again since the frame was drawn changes what it shows.

@@ -46,8 +46,14 @@ public:
     // The window's title (headless: kept only).
     void SetTitle(const std::string& title);
 
-    // Draws every active canvas, back to front, and shows the frame in the window.
-    void DrawFrame();
+    // Draws every active canvas, back to front, and shows the frame in the window. In a window only
+    // what changed since the frame shown last is drawn, and nothing at all (false) when nothing did.
+    bool DrawFrame();
+    // The window lost what it showed: the next DrawFrame shows the kept frame again.
+    void Invalidate();
+    long long PresentedFrames() const;
+    // Pixels the last DrawFrame redrew (0 when nothing changed).
+    long long LastDrawnPixels() const;
     // Writes the last drawn frame as PNG; draws first when the scene moved on since then.
     bool SaveScreenshot(const std::filesystem::path& file);
     // RGBA pixels of the last drawn frame (rows top to bottom); draws first like SaveScreenshot.
@@ -65,7 +71,8 @@ private:
     struct State;
     explicit Display(std::unique_ptr<State> state);
     void SyncScreen();
-    void Draw(bool present);
+    bool Draw(bool present);
+    bool DrawChanged();
     std::unique_ptr<State> _state;
 };
 

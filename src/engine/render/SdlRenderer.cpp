@@ -66,6 +66,62 @@ void SdlRenderer::ClipToTarget(const std::vector<int>& indices) {
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, cached] : _spriteTextures) SDL_DestroyTexture(cached.texture);
     for (auto& [id, texture] : _targetTextures) SDL_DestroyTexture(texture);
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+}
+
+bool SdlRenderer::BeginFrameTexture() {
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (_frameTexture && (w != _frameWidth || h != _frameHeight)) {
+        SDL_DestroyTexture(_frameTexture);
+        _frameTexture = nullptr;
+    }
+    if (!_frameTexture) {
+        _frameTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_frameTexture) return false;
+        SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+        _frameWidth = w, _frameHeight = h;
+    }
+    if (SDL_SetRenderTarget(_renderer, _frameTexture) != 0) return false;
+    _outputSize = {static_cast<float>(w), static_cast<float>(h)};
+    _inFrameTexture = true;
+    return true;
+}
+
+void SdlRenderer::EndFrameTexture() {
+    if (!_inFrameTexture) return;
+    _inFrameTexture = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void SdlRenderer::Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background) {
+    float savedScale = UnitScale();
+    Vector2 savedOffset = ViewOffset();
+    for (const PixelRect& rect : rects) {
+        SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderSetClipRect(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a));
+        SDL_RenderFillRect(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        for (const DisplayItem& item : list.items) {
+            if (!item.bounds.Overlaps(rect)) continue;
+            PixelRect clip = item.clipped ? item.clip.Intersect(rect) : rect;
+            if (clip.Empty()) continue;
+            SDL_Rect c{clip.x, clip.y, clip.w, clip.h};
+            SDL_RenderSetClipRect(_renderer, &c);
+            SetUnitScale(item.unitScale);
+            SetViewOffset(item.viewOffset);
+            DrawMesh(item.mesh);
+        }
+    }
+    SetUnitScale(savedScale);
+    SetViewOffset(savedOffset);
+    ApplyClip();
 }
 
 Vector2 SdlRenderer::PixelSize() const {
@@ -217,6 +273,7 @@ void SdlRenderer::BeginTarget(RenderTexture& target) {
     SDL_Texture* texture = TextureFor(source);
     if (!texture) return;
     _targets.push_back(&target);
+    target.MarkDrawn();
     _savedScales.push_back(UnitScale());
     SDL_SetRenderTarget(_renderer, texture);
     ApplyClip();
@@ -227,7 +284,7 @@ void SdlRenderer::EndTarget() {
     _targets.pop_back();
     SetUnitScale(_savedScales.back());
     _savedScales.pop_back();
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = _inFrameTexture ? _frameTexture : nullptr;
     if (!_targets.empty()) texture = _targetTextures[_targets.back()->Id()];
     SDL_SetRenderTarget(_renderer, texture);
     ApplyClip();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DisplayList.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -25,6 +26,14 @@ public:
     void DrawMesh(const Mesh& mesh) override;
     void BeginTarget(RenderTexture& target) override;
     void EndTarget() override;
+
+    // The window's frames are drawn into a texture that keeps the last one, so a frame redraws only
+    // the rectangles that changed; EndFrameTexture copies it into the window. False when the
+    // renderer cannot draw into textures (the caller then draws straight into the window).
+    bool BeginFrameTexture();
+    void EndFrameTexture();
+    // Redraws the recorded frame inside each rectangle only, over the background colour.
+    void Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background);
 
     // Frees textures of sprites and render textures that no longer exist.
     void ReleaseUnused();
@@ -45,6 +54,9 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> _spriteTextures;
     std::unordered_map<std::uint64_t, SDL_Texture*> _targetTextures;
     std::vector<RenderTexture*> _targets;
+    SDL_Texture* _frameTexture = nullptr;
+    int _frameWidth = 0, _frameHeight = 0;
+    bool _inFrameTexture = false;
     std::vector<float> _savedScales;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;

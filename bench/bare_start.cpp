@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 31, 74, 110, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    std::fprintf(stderr, "presented\n");  // the benchmark times the start to this line
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -41,8 +41,9 @@ SCREENS = {
 # Three multiple-choice runs, then three find-on-map runs, in one process.
 QUIZ_MC = "answer-all correct\nexpect-menu EndMenu\nwait 1.5\n"
 SIX_QUIZZES_HEAD = "until-menu QuizMenu 5\n" + QUIZ_MC + ("tap m4_NextLevel_Button\nuntil-menu QuizMenu 5\n" + QUIZ_MC) * 2
-SIX_QUIZZES_TAIL = ("tap BackButton\nuntil-menu SelectDifficultyMenu 5\nwait 1\ntap BackButton\nuntil-menu StartMenu 5\nwait 1\n"
-                    "tap m9_Scroller_GameType_Prev\nwait 1\ntap m9_Continue_Button\nuntil-menu SelectDifficultyMenu 5\nwait 1\n"
+SIX_QUIZZES_TAIL = ("tap BackButton\nuntil-menu SelectDifficultyMenu 5\nwait 1\ntap BackButton\nuntil-menu SelectStandardTopicMenu 5\n"
+                    "wait 1\ntap BackButton\nuntil-menu StartMenu 5\nwait 1\n"
+                    "tap m9_Scroller_GameType_Previous\nwait 1\ntap m9_Continue_Button\nuntil-menu SelectDifficultyMenu 5\nwait 1\n"
                     "tap m7_Select_Button\nuntil-menu QuizMenu 5\n" + QUIZ_MC
                     + ("tap m4_NextLevel_Button\nuntil-menu QuizMenu 5\n" + QUIZ_MC) * 2)
 
@@ -143,6 +144,7 @@ def memory_figures(game, display, runs, folder):
             samples, code = run_sampled([game, "--script", path] + edition + arguments, display.env, data)
             if code != 0 or not samples:
                 continue
+            samples = [s for s in samples if s[2] > 0]
             peaks.append(samples[-1][3] / 1024)
             ends.append(samples[-1][2] / 1024)
         results[name] = (median(peaks), median(ends))
@@ -152,27 +154,43 @@ def memory_figures(game, display, runs, folder):
         print(f"  growth from the third to the sixth quiz: {growth:+.1f} MB resident")
 
 
+def time_to_line(command, env, marker):
+    """Seconds from starting the command to the first line of its standard error holding the
+    marker (the first frame presented), and every line before it."""
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    lines, seconds = [], float("nan")
+    for line in process.stderr:
+        if marker in line:
+            seconds = time.monotonic() - start
+            lines.append(line.rstrip())
+            break
+        lines.append(line.rstrip())
+    process.stderr.read()
+    process.wait()
+    return seconds, lines
+
+
 def start_figures(build, display, runs, folder):
     game = os.path.join(build, "geoquiz")
     bare = os.path.join(build, "bench", "bench_bare_start")
-    print("== Cold start to the first frame presented (lower bound: a bare SDL program, same window and renderer)")
+    print("== Cold start to the first frame presented (lower bound: a bare SDL program making the same window and renderer)")
     headless_env = dict(display.env, SDL_VIDEODRIVER="offscreen")
     for label, env, game_args, bare_args in [("window", display.env, [], []),
                                              ("headless", headless_env, ["--headless"], ["--headless"])]:
         game_times, bare_times, phases = [], [], []
         for _ in range(runs):
             data = tempfile.mkdtemp(dir=folder)
-            t = time.monotonic()
-            r = subprocess.run([game, "--frames", "1", "--data-dir", data] + game_args, env=dict(env, GEOQUIZ_STARTUP_PHASES="1"),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-            game_times.append(time.monotonic() - t)
-            phases.append([line for line in r.stderr.splitlines() if line.startswith("start-up:")])
-            t = time.monotonic()
-            subprocess.run([bare] + bare_args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            bare_times.append(time.monotonic() - t)
+            seconds, lines = time_to_line([game, "--frames", "2", "--data-dir", data] + game_args,
+                                          dict(env, GEOQUIZ_STARTUP_PHASES="1"), "first frame presented")
+            game_times.append(seconds)
+            phases.append([line for line in lines if line.startswith("start-up:")])
+            seconds, _ = time_to_line([bare] + bare_args, env, "presented")
+            bare_times.append(seconds)
         g, b = median(game_times), median(bare_times)
-        print(f"  {label:9s} game {g * 1000:6.0f} ms, bare SDL {b * 1000:6.0f} ms, ratio {g / b:4.2f}")
-        middle = phases[len(phases) // 2] if phases else []
+        print(f"  {label:9s} game {g * 1000:6.0f} ms, bare SDL {b * 1000:6.0f} ms, ratio {g / b:4.2f}"
+              f"  (runs: {', '.join(f'{t * 1000:.0f}' for t in game_times)} / {', '.join(f'{t * 1000:.0f}' for t in bare_times)})")
+        middle = sorted(zip(game_times, phases))[len(phases) // 2][1] if phases else []
         for line in middle:
             print("     " + line)
 

@@ -2,18 +2,19 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <thread>
 
 #include "app/CommandLine.h"
-#include "app/FrameLoop.h"
 #include "app/StorePreferences.h"
 #include "core/ContentError.h"
 #include "core/Edition.h"
 #include "core/EditionChecker.h"
 #include "core/GameTranslations.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr float FrameSeconds = FrameLoop::FrameSeconds;
+constexpr float FrameSeconds = engine::FrameLoop::FrameSeconds;
 std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) { g_interrupted = true; }
@@ -46,11 +47,30 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// GEOQUIZ_STARTUP_PHASES=1 prints how long each phase of the start took, for the benchmark.
+class StartupPhases {
+public:
+    StartupPhases() : _on(std::getenv("GEOQUIZ_STARTUP_PHASES") != nullptr), _start(Clock::now()), _last(_start) {}
+    void Mark(const char* phase) {
+        if (!_on) return;
+        auto now = Clock::now();
+        std::fprintf(stderr, "start-up: %-26s %7.1f ms (at %7.1f ms)\n", phase, Milliseconds(now - _last), Milliseconds(now - _start));
+        _last = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+    bool _on;
+    Clock::time_point _start, _last;
+};
+
 std::filesystem::path DefaultEdition() { return std::filesystem::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupPhases phases;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string program = "geoquiz";
     CommandLine options = CommandLine::Parse(arguments);
@@ -79,6 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    phases.Mark("edition read");
     // Without its fonts the game would draw no text at all: say so rather than open a blank window.
     if (!engine::FontLibrary::HasFallbackFont()) {
         std::cerr << program << ": the game's fonts are missing from " << engine::FontLibrary::FontDirectory().string()
@@ -117,10 +138,14 @@ int main(int argc, char** argv) {
         display = engine::Display::Create(displayOptions, &displayError);
     }
     if (!display) engine::Log::Warning("Nothing will be drawn: " + displayError);
+    phases.Mark("window and renderer");
     platform::ScreenCapture::SetHandler(
         [&display](const std::string& path) { return display && display->SaveScreenshot(path); });
 
-    engine::Audio::Open();
+    // Events first: the sound device opens on a worker, and SDL's subsystems start one at a time.
+    engine::SdlEventPump events;
+    engine::Audio::OpenInBackground();
+    phases.Mark("sound device");
 
     // One folder per edition, named by its identifier, which no new version or translation changes.
     std::string folderName = !edition.identifier.empty() ? edition.identifier : edition.productName;
@@ -128,9 +153,9 @@ int main(int argc, char** argv) {
     if (options.dataDirectory.empty()) platform::AdoptLegacyDataFolder(edition.Setting("legacyDataFolder", ""), dataDirectory);
     std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::Open(dataDirectory / platform::PreferenceFileName);
     platform::PreferenceStore::SetCurrent(store.get());
+    phases.Mark("preference store");
 
     engine::Scene scene;
-    engine::SdlEventPump events;
     SceneSettings settings;
     settings.edition = editionFolder;
     settings.editionContent = &edition;
@@ -140,6 +165,7 @@ int main(int argc, char** argv) {
     settings.outputDirectory = options.outputDirectory;
     settings.dataDirectory = dataDirectory;
     BuiltScene built = BuildScene(settings);
+    phases.Mark("scene built");
     // The window shows the application's name in the player's language once the edition is loaded.
     if (GameTranslations* translations = GameTranslations::Instance; translations && display) {
         translations->OnChangeLanguage.Add([translations, &display] {
@@ -157,7 +183,7 @@ int main(int argc, char** argv) {
     engine::SteppedClock steppedClock(FrameSeconds);
     engine::RealClock realClock;
     engine::Clock& clock = stepped ? static_cast<engine::Clock&>(steppedClock) : realClock;
-    FrameLoop loop(scene, events, display.get(), clock, stepped);
+    engine::FrameLoop loop(scene, events, display.get(), clock, stepped);
     loop.stop = [&loadFailed] { return g_interrupted.load() || loadFailed; };
     loop.where = [] { return engine::ScenarioDriver::CurrentMenu(); };
 
@@ -189,6 +215,7 @@ int main(int argc, char** argv) {
     } else {
         for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
             if (!loop.Step()) break;
+            if (frame == 0) phases.Mark("first frame presented");
             if (!options.frames || frame + 1 < *options.frames) loop.WaitForNextFrame();
         }
     }

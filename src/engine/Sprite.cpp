@@ -179,6 +179,12 @@ const std::vector<std::uint8_t>& Sprite::Pixels() const {
     return _pixels;
 }
 
+void Sprite::ReleasePixels() const {
+    if (!CanDecodeAgain() || !_decoded || _pixels.empty()) return;
+    std::vector<std::uint8_t>().swap(_pixels);
+    _decoded = false;
+}
+
 float Sprite::AlphaAt(float u, float v) const {
     const auto& px = Pixels();
     if (px.empty()) return 1;

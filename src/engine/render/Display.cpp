@@ -153,13 +153,16 @@ void Display::SyncScreen() {
     _state->frameValid = false;
 }
 
-void Display::Invalidate() { _state->needsPresent = true; }
+void Display::Invalidate() {
+    _state->needsPresent = true;
+    _state->shownValid = false;
+}
 
 long long Display::PresentedFrames() const { return _state->presentedFrames; }
 
 long long Display::LastDrawnPixels() const { return _state->lastDrawnPixels; }
 
-bool Display::DrawChanged() {
+bool Display::DrawChanged(bool present) {
     State& s = *_state;
     SdlRenderer& renderer = *s.renderer;
     int w = 0, h = 0;
@@ -171,7 +174,7 @@ bool Display::DrawChanged() {
     s.drawnFrame = Time::FrameCount();
     s.lastDrawnPixels = 0;
     for (const PixelRect& r : rects) s.lastDrawnPixels += r.Area();
-    if (rects.empty() && !s.needsPresent) return false;
+    if (rects.empty() && !s.needsPresent && present) return false;
     if (!renderer.BeginFrameTexture()) {
         // No texture to keep the frame in: draw all of it into the window, as it comes.
         s.shownValid = false;
@@ -183,20 +186,26 @@ bool Display::DrawChanged() {
         std::swap(s.shown, s.next);
         s.shownValid = true;
     }
-    SDL_RenderPresent(s.sdlRenderer);
     s.needsPresent = false;
+    if (!present) {
+        // Headless: the frame stays in the back buffer for screenshots and probes.
+        SDL_RenderFlush(s.sdlRenderer);
+        s.frameValid = true;
+        return !rects.empty();
+    }
+    SDL_RenderPresent(s.sdlRenderer);
     s.frameValid = false;
     ++s.presentedFrames;
     return true;
 }
 
-bool Display::Draw(bool present) {
+bool Display::Draw(bool present, bool whole) {
     SyncScreen();
     SdlRenderer& renderer = *_state->renderer;
     renderer.ReleaseUnused();
     // Cameras draw their textures first, so the canvases show this frame's pictures.
     Camera::RenderTargets(renderer);
-    if (present) return DrawChanged();
+    if (!whole && (present || _state->options.partialRedraw)) return DrawChanged(present);
     renderer.Clear(_state->options.background);
     CanvasDrawer::DrawAll(renderer);
     _state->drawnFrame = Time::FrameCount();
@@ -211,6 +220,8 @@ void Display::SetTitle(const std::string& title) {
 }
 
 bool Display::DrawFrame() { return Draw(!_state->headless); }
+
+void Display::DrawWhole() { Draw(false, true); }
 
 std::vector<std::uint8_t> Display::ReadPixels() {
     // A camera asked to draw again since the frame was drawn changes what it shows.

@@ -27,6 +27,8 @@ struct DisplayOptions {
     Color background = Color::Black();
     // Headless only: skip the OpenGL renderer and draw with SDL's software renderer.
     bool software = false;
+    // Headless only: DrawFrame draws only what changed, as a window does (a window always does).
+    bool partialRedraw = false;
 };
 
 class Display {
@@ -49,9 +51,12 @@ public:
     // Draws every active canvas, back to front, and shows the frame in the window. In a window only
     // what changed since the frame shown last is drawn, and nothing at all (false) when nothing did.
     bool DrawFrame();
-    // The window lost what it showed: the next DrawFrame shows the kept frame again.
+    // The window lost what it showed: the next DrawFrame draws all of it again.
     void Invalidate();
     long long PresentedFrames() const;
+    // Draws every canvas straight into the back buffer, not presented, whatever changed; what a
+    // partial redraw must be the same as.
+    void DrawWhole();
     // Pixels the last DrawFrame redrew (0 when nothing changed).
     long long LastDrawnPixels() const;
     // Writes the last drawn frame as PNG; draws first when the scene moved on since then.
@@ -71,8 +76,8 @@ private:
     struct State;
     explicit Display(std::unique_ptr<State> state);
     void SyncScreen();
-    bool Draw(bool present);
-    bool DrawChanged();
+    bool Draw(bool present, bool whole = false);
+    bool DrawChanged(bool present);
     std::unique_ptr<State> _state;
 };
 

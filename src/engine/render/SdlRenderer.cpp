@@ -193,6 +193,8 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
     }
     SDL_UpdateTexture(cached.texture, nullptr, pixels.data(), sprite.Width() * 4);
     cached.version = sprite.Version();
+    // The texture holds the picture now; one from a file decodes again if anyone asks for it.
+    sprite.ReleasePixels();
     return cached.texture;
 }
 

@@ -12,11 +12,11 @@
 #include <string>
 
 namespace engine {
+
 class Clock;
 class Display;
 class Scene;
 class SdlEventPump;
-}  // namespace engine
 
 class FrameLoop {
 public:
@@ -24,8 +24,7 @@ public:
     // Frames in a row that change nothing before the loop rests.
     static constexpr int QuietFramesBeforeRest = 3;
 
-    FrameLoop(engine::Scene& scene, engine::SdlEventPump& events, engine::Display* display, engine::Clock& clock,
-              bool steppedClock);
+    FrameLoop(Scene& scene, SdlEventPump& events, Display* display, Clock& clock, bool steppedClock);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -49,13 +48,15 @@ public:
 
 private:
     bool InWindow() const;
-    engine::Scene& _scene;
-    engine::SdlEventPump& _events;
-    engine::Display* _display;
-    engine::Clock* _clock;
+    Scene& _scene;
+    SdlEventPump& _events;
+    Display* _display;
+    Clock* _clock;
     bool _stepped;
     int _quietFrames = 0;
     std::chrono::steady_clock::time_point _frameStart;
     std::chrono::steady_clock::time_point _restUntil = std::chrono::steady_clock::time_point::max();
     std::FILE* _frameLog = nullptr;
 };
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "app/FrameLoop.h"
+#include "engine/FrameLoop.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 
-FrameLoop::FrameLoop(engine::Scene& scene, engine::SdlEventPump& events, engine::Display* display, engine::Clock& clock,
+namespace engine {
+
+FrameLoop::FrameLoop(Scene& scene, SdlEventPump& events, Display* display, Clock& clock,
                      bool steppedClock)
     : _scene(scene), _events(events), _display(display), _clock(&clock), _stepped(steppedClock) {
     if (const char* log = std::getenv("GEOQUIZ_FRAME_LOG"); log && *log) _frameLog = std::fopen(log, "w");
@@ -28,19 +30,19 @@ bool FrameLoop::Step() {
     _frameStart = std::chrono::steady_clock::now();
     bool running = _events.Poll() && !(stop && stop());  // 1. window and device events
     float seconds = _clock->NextFrameSeconds();
-    engine::Input::NewFrame(seconds);                      // 2. this frame's touches and keys
+    Input::NewFrame(seconds);                      // 2. this frame's touches and keys
     _scene.Update(seconds);                                // 3. pointer events, updates, routines
     bool drawn = InWindow() && _display->DrawFrame();      // 4. drawn when someone looks and it changed
     _scene.EndFrame();                                     // 5. end-of-frame routines, removals
 
-    bool busy = drawn || _events.LastPollEvents() > 0 || engine::Input::TouchCount() > 0 ||
-                _scene.Routines().WantsNextFrame() || engine::Camera::AnyTargetWaiting();
-    busy = engine::FramePacing::TakeFrameRequest() || busy;
+    bool busy = drawn || _events.LastPollEvents() > 0 || Input::TouchCount() > 0 ||
+                _scene.Routines().WantsNextFrame() || Camera::AnyTargetWaiting();
+    busy = FramePacing::TakeFrameRequest() || busy;
     _quietFrames = busy ? 0 : std::min(_quietFrames + 1, QuietFramesBeforeRest);
     if (_frameLog) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count();
         long long pixels = drawn ? _display->LastDrawnPixels() : 0;
-        std::fprintf(_frameLog, "%lld %.2f %s %lld\n", static_cast<long long>(engine::Time::FrameCount()), ms,
+        std::fprintf(_frameLog, "%lld %.2f %s %lld\n", static_cast<long long>(Time::FrameCount()), ms,
                      where ? where().c_str() : "none", pixels);
     }
     return running;
@@ -72,12 +74,12 @@ void FrameLoop::WaitForNextFrame() {
         std::this_thread::sleep_for(std::chrono::duration<double>(budget - waited));
         waited = budget;
     }
-    if (auto* real = dynamic_cast<engine::RealClock*>(_clock)) real->AddRest(waited);
+    if (auto* real = dynamic_cast<RealClock*>(_clock)) real->AddRest(waited);
 }
 
 void FrameLoop::RunLive(double seconds) {
-    engine::RealClock live;
-    engine::Clock* saved = _clock;
+    RealClock live;
+    Clock* saved = _clock;
     bool savedStepped = _stepped;
     _clock = &live;
     _stepped = false;
@@ -94,3 +96,5 @@ void FrameLoop::RunLive(double seconds) {
     _stepped = savedStepped;
     _restUntil = std::chrono::steady_clock::time_point::max();
 }
+
+}  // namespace engine

@@ -168,12 +168,16 @@ def time_to_line(command, env, marker):
         lines.append(line.rstrip())
     process.stderr.read()
     process.wait()
+    if seconds != seconds:  # no such line (an older build): the time to its exit after one frame
+        seconds = time.monotonic() - start
     return seconds, lines
 
 
-def start_figures(build, display, runs, folder):
+def start_figures(build, display, runs, folder, old=False):
     game = os.path.join(build, "geoquiz")
     bare = os.path.join(build, "bench", "bench_bare_start")
+    if not os.path.exists(bare):  # an older build: the bare program of this source tree's build
+        bare = os.path.join(ROOT, "build", "release", "bench", "bench_bare_start")
     print("== Cold start to the first frame presented (lower bound: a bare SDL program making the same window and renderer)")
     headless_env = dict(display.env, SDL_VIDEODRIVER="offscreen")
     for label, env, game_args, bare_args in [("window", display.env, [], []),
@@ -181,7 +185,7 @@ def start_figures(build, display, runs, folder):
         game_times, bare_times, phases = [], [], []
         for _ in range(runs):
             data = tempfile.mkdtemp(dir=folder)
-            seconds, lines = time_to_line([game, "--frames", "2", "--data-dir", data] + game_args,
+            seconds, lines = time_to_line([game, "--frames", "1" if old else "2", "--data-dir", data] + game_args,
                                           dict(env, GEOQUIZ_STARTUP_PHASES="1"), "first frame presented")
             game_times.append(seconds)
             phases.append([line for line in lines if line.startswith("start-up:")])
@@ -217,14 +221,17 @@ def tour_figures(game, display, folder):
         with open(log) as f:
             for line in f:
                 parts = line.split()
-                if len(parts) >= 3:
-                    frames.append((float(parts[1]), int(parts[0]), " ".join(parts[2:])))
-    shown = [f for f in frames if f[2] != "none"]
-    shown.sort(reverse=True)
-    for ms, frame, menu in shown[:8]:
-        print(f"  frame {frame:6d} {ms:7.1f} ms  {menu}")
+                if len(parts) >= 6:
+                    frames.append((float(parts[1]), int(parts[0]), parts[2], int(parts[3]), float(parts[4]), float(parts[5])))
+    # From the first frame that shows a menu on.
+    first = next((i for i, f in enumerate(frames) if f[2] != "none"), len(frames))
+    shown = sorted(frames[first:], reverse=True)
+    for ms, frame, menu, pixels, update, draw in shown[:8]:
+        print(f"  frame {frame:6d} {ms:7.1f} ms  {menu:24s} update {update:6.1f} ms, drawing {draw:6.1f} ms ({pixels} pixels)")
     if shown:
-        print(f"  {len(shown)} frames; slowest {shown[0][0]:.1f} ms (bound 100 ms), ratio {shown[0][0] / 100:.2f}")
+        times = [f[0] for f in shown]
+        print(f"  {len(shown)} frames, median {median(times):.1f} ms; slowest {shown[0][0]:.1f} ms against a bound of 100 ms,"
+              f" ratio {shown[0][0] / 100:.2f}")
 
 
 def main():
@@ -247,7 +254,7 @@ def main():
         if "memory" in parts:
             memory_figures(game, display, args.runs, folder)
         if "start" in parts:
-            start_figures(args.build, display, max(args.runs, 5), folder)
+            start_figures(args.build, display, max(args.runs, 5), folder, args.old)
         if "grid" in parts:
             grid_figures(args.build)
         if "tour" in parts and not args.old:

@@ -7,6 +7,9 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/CommandLine.h"
 #include "app/StorePreferences.h"
@@ -71,6 +74,12 @@ std::filesystem::path DefaultEdition() { return std::filesystem::path(GEOQUIZ_SO
 
 int main(int argc, char** argv) {
     StartupPhases phases;
+#if defined(__GLIBC__)
+    // Pictures and textures come and go in blocks of megabytes. A fixed threshold keeps every such
+    // block in a mapping of its own, given back to the system when freed; glibc would otherwise
+    // raise the threshold after the first frees and keep later pictures in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string program = "geoquiz";
     CommandLine options = CommandLine::Parse(arguments);

@@ -32,7 +32,9 @@ bool FrameLoop::Step() {
     float seconds = _clock->NextFrameSeconds();
     Input::NewFrame(seconds);                      // 2. this frame's touches and keys
     _scene.Update(seconds);                                // 3. pointer events, updates, routines
+    auto updated = std::chrono::steady_clock::now();
     bool drawn = InWindow() && _display->DrawFrame();      // 4. drawn when someone looks and it changed
+    auto drawnAt = std::chrono::steady_clock::now();
     _scene.EndFrame();                                     // 5. end-of-frame routines, removals
 
     bool busy = drawn || _events.LastPollEvents() > 0 || Input::TouchCount() > 0 ||
@@ -42,8 +44,9 @@ bool FrameLoop::Step() {
     if (_frameLog) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _frameStart).count();
         long long pixels = drawn ? _display->LastDrawnPixels() : 0;
-        std::fprintf(_frameLog, "%lld %.2f %s %lld\n", static_cast<long long>(Time::FrameCount()), ms,
-                     where ? where().c_str() : "none", pixels);
+        auto part = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+        std::fprintf(_frameLog, "%lld %.2f %s %lld %.2f %.2f\n", static_cast<long long>(Time::FrameCount()), ms,
+                     where ? where().c_str() : "none", pixels, part(_frameStart, updated), part(updated, drawnAt));
     }
     return running;
 }

@@ -43,7 +43,7 @@ public:
 
     std::function<bool()> stop;
     // Names where the player is, for the frame log (GEOQUIZ_FRAME_LOG=FILE: frame, milliseconds,
-    // where, pixels drawn).
+    // where, pixels drawn, milliseconds to the end of the update, milliseconds drawing).
     std::function<std::string()> where;
 
 private:

@@ -57,6 +57,9 @@ public:
     // Pixels to change in place (glyph atlases, composed pictures); call MarkChanged afterwards.
     std::vector<std::uint8_t>& EditPixels();
     void MarkChanged();
+    // New pixels of another size for a picture made of pixels (a growing atlas): the same sprite,
+    // so meshes that point at it stay valid; renderers make its texture anew.
+    void Resize(int width, int height, std::vector<std::uint8_t> rgba);
     // Marks only rows first..last (inclusive) as changed, so renderers upload just those.
     void MarkChanged(int firstRow, int lastRow);
     // The rows changed after a version; false when everything must be uploaded again.

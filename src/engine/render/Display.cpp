@@ -15,6 +15,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -167,9 +168,15 @@ bool Display::DrawChanged(bool present) {
     SdlRenderer& renderer = *s.renderer;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.sdlRenderer, &w, &h);
-    s.next.Clear(w, h);
-    RecordingRenderer recorder(s.next);
-    CanvasDrawer::DrawAll(recorder);
+    // A text that grows the glyph atlas moves the glyphs of texts recorded before it: record again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::uint64_t atlas = GlyphAtlas::Instance().Generation();
+        s.next.Clear(w, h);
+        RecordingRenderer recorder(s.next);
+        CanvasDrawer::DrawAll(recorder);
+        if (GlyphAtlas::Instance().Generation() == atlas) break;
+    }
+    renderer.NoteShown(s.next);
     std::vector<PixelRect> rects = s.shownValid ? s.next.ChangedSince(s.shown) : std::vector<PixelRect>{{0, 0, w, h}};
     s.drawnFrame = Time::FrameCount();
     s.lastDrawnPixels = 0;

@@ -37,6 +37,12 @@ public:
 
     // Frees textures of sprites and render textures that no longer exist.
     void ReleaseUnused();
+    // The pictures a recorded frame shows (a partial redraw draws only some of them).
+    void NoteShown(const DisplayList& list);
+    // Pictures from files are uploaded at the resolution they are shown at: halved up to this many
+    // times, and uploaded finer when a later frame shows them larger.
+    static constexpr int MaxLevel = 3;
+    std::size_t TextureBytes() const;
     SDL_Renderer* Native() const { return _renderer; }
     int DrawCalls() const { return _drawCalls; }
     void ResetDrawCalls() { _drawCalls = 0; }
@@ -48,8 +54,13 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        int width = 0, height = 0;  // of the texture
+        int level = 0;              // a picture from a file: its size halved this many times
+        bool fromFile = false;
+        long long lastShown = 0;    // the draw that last showed it
     };
-    SDL_Texture* TextureFor(const TextureSource& source);
+    // The texture of a source; a picture from a file at least as fine as the level asks.
+    SDL_Texture* TextureFor(const TextureSource& source, int level = 0);
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, CachedTexture> _spriteTextures;
     std::unordered_map<std::uint64_t, SDL_Texture*> _targetTextures;
@@ -60,6 +71,7 @@ private:
     std::vector<float> _savedScales;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
+    long long _draws = 0;
     Vector2 _outputSize;
     bool _software = false;  // SDL's software rasteriser crashes on some textured triangles past the edges
     std::vector<SDL_Vertex> _clipped;

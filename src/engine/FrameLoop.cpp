@@ -14,8 +14,7 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Scene& scene, SdlEventPump& events, Display* display, Clock& clock,
-                     bool steppedClock)
+FrameLoop::FrameLoop(Scene& scene, SdlEventPump& events, Display* display, Clock& clock, bool steppedClock)
     : _scene(scene), _events(events), _display(display), _clock(&clock), _stepped(steppedClock) {
     if (const char* log = std::getenv("GEOQUIZ_FRAME_LOG"); log && *log) _frameLog = std::fopen(log, "w");
 }
@@ -30,12 +29,12 @@ bool FrameLoop::Step() {
     _frameStart = std::chrono::steady_clock::now();
     bool running = _events.Poll() && !(stop && stop());  // 1. window and device events
     float seconds = _clock->NextFrameSeconds();
-    Input::NewFrame(seconds);                      // 2. this frame's touches and keys
-    _scene.Update(seconds);                                // 3. pointer events, updates, routines
+    Input::NewFrame(seconds);                            // 2. this frame's touches and keys
+    _scene.Update(seconds);                              // 3. pointer events, updates, routines
     auto updated = std::chrono::steady_clock::now();
-    bool drawn = InWindow() && _display->DrawFrame();      // 4. drawn when someone looks and it changed
+    bool drawn = InWindow() && _display->DrawFrame();    // 4. drawn when someone looks and it changed
     auto drawnAt = std::chrono::steady_clock::now();
-    _scene.EndFrame();                                     // 5. end-of-frame routines, removals
+    _scene.EndFrame();                                   // 5. end-of-frame routines, removals
 
     bool busy = drawn || _events.LastPollEvents() > 0 || Input::TouchCount() > 0 ||
                 _scene.Routines().WantsNextFrame() || Camera::AnyTargetWaiting();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
@@ -92,6 +93,7 @@ public:
     float GetHeightInPixels() const override { return static_cast<float>(_size.height) * Scale(); }
 
     // The frame after a request: the picture goes in and the loaded event is raised.
+    bool LoadPending() const { return _loadPending; }
     bool LoadIfDue() {
         if (!_loadPending || engine::Time::FrameCount() <= _requestFrame) return false;
         _loadPending = false;
@@ -299,6 +301,8 @@ bool HouseAdNetwork::IsShowingAd(const AdView* view) const {
 }
 
 void HouseAdNetwork::Update() {
+    // What was asked for arrives on a later frame, which must come even when nothing else moves.
+    if (!_pendingInitialized.empty()) engine::FramePacing::RequestFrame();
     if (!_pendingInitialized.empty() && engine::Time::FrameCount() > _initializeFrame) {
         _isInitialized = true;
         std::vector<std::function<void()>> callbacks = std::move(_pendingInitialized);
@@ -310,5 +314,6 @@ void HouseAdNetwork::Update() {
         if (!_registry->Contains(view)) continue;
         view->Layout();
         if (view->LoadIfDue()) view->OnAdLoaded.Invoke();
+        if (view->LoadPending()) engine::FramePacing::RequestFrame();
     }
 }

@@ -3,12 +3,16 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/CaptureRun.h"
 #include "app/CommandLine.h"
@@ -22,6 +26,7 @@
 #include "core/EditionChecker.h"
 #include "core/GameTranslations.h"
 #include "core/Language.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -43,7 +48,7 @@
 
 namespace {
 
-constexpr float FrameSeconds = 1.f / 30.f;
+constexpr float FrameSeconds = engine::FrameLoop::FrameSeconds;
 std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) { g_interrupted = true; }
@@ -99,9 +104,34 @@ std::string HelpAbout(const platform::GameFiles& files, const std::filesystem::p
     return text;
 }
 
+// GEOQUIZ_STARTUP_PHASES=1 prints how long each phase of the start took, for the benchmark.
+class StartupPhases {
+public:
+    StartupPhases() : _on(std::getenv("GEOQUIZ_STARTUP_PHASES") != nullptr), _start(Clock::now()), _last(_start) {}
+    void Mark(const char* phase) {
+        if (!_on) return;
+        auto now = Clock::now();
+        std::fprintf(stderr, "start-up: %-26s %7.1f ms (at %7.1f ms)\n", phase, Milliseconds(now - _last), Milliseconds(now - _start));
+        _last = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+    bool _on;
+    Clock::time_point _start, _last;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupPhases phases;
+#if defined(__GLIBC__)
+    // Pictures and textures come and go in blocks of megabytes. A fixed threshold keeps every such
+    // block in a mapping of its own, given back to the system when freed; glibc would otherwise
+    // raise the threshold after the first frees and keep later pictures in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string program = "geoquiz";
     CommandLine options = CommandLine::Parse(arguments);
@@ -155,6 +185,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    phases.Mark("edition read");
     // Without its fonts the game would draw no text at all: say so rather than open a blank window.
     if (!engine::FontLibrary::HasFallbackFont()) {
         std::cerr << program << ": the game's fonts are missing from " << engine::FontLibrary::FontDirectory().string()
@@ -223,16 +254,20 @@ int main(int argc, char** argv) {
         display = engine::Display::Create(displayOptions, &displayError);
     }
     if (!display) engine::Log::Warning("Nothing will be drawn: " + displayError);
+    phases.Mark("window and renderer");
     platform::ScreenCapture::SetHandler(
         [&display](const std::string& path) { return display && display->SaveScreenshot(path); });
 
-    engine::Audio::Open();
+    // Events first: the sound device opens on a worker, and SDL's subsystems start one at a time.
+    engine::SdlEventPump events;
+    engine::Audio::OpenInBackground();
+    phases.Mark("sound device");
 
     std::unique_ptr<platform::PreferenceStore> store = platform::PreferenceStore::Open(dataDirectory / platform::PreferenceFileName);
     platform::PreferenceStore::SetCurrent(store.get());
+    phases.Mark("preference store");
 
     engine::Scene scene;
-    engine::SdlEventPump events;
     SceneSettings settings;
     settings.edition = editionFolder;
     settings.editionContent = &edition;
@@ -243,6 +278,7 @@ int main(int argc, char** argv) {
     settings.dataDirectory = dataDirectory;
     BuiltScene built = BuildScene(settings);
     engine::Object::Create("FullscreenKey")->AddComponent<FullscreenKey>();
+    phases.Mark("scene built");
     // The window shows the application's name in the player's language once the edition is loaded.
     if (GameTranslations* translations = GameTranslations::Instance; translations && display) {
         translations->OnChangeLanguage.Add([translations, &display] {
@@ -260,36 +296,42 @@ int main(int argc, char** argv) {
     engine::SteppedClock steppedClock(FrameSeconds);
     engine::RealClock realClock;
     engine::Clock& clock = stepped ? static_cast<engine::Clock&>(steppedClock) : realClock;
-    bool running = true;
-
-    auto runFrame = [&] {
-        auto frameStart = std::chrono::steady_clock::now();
-        if (!events.Poll() || g_interrupted || loadFailed) running = false;  // 1. window and device events
-        float seconds = clock.NextFrameSeconds();
-        engine::Input::NewFrame(seconds);                       // 2. this frame's touches and keys
-        scene.Update(seconds);                                  // 3. pointer events, updates, routines
-        if (display && !display->IsHeadless()) display->DrawFrame();  // 4. drawn only when someone looks
-        scene.EndFrame();                                       // 5. end-of-frame routines, removals
-        if (display && !display->IsHeadless()) {
-            auto spent = std::chrono::steady_clock::now() - frameStart;
-            auto budget = std::chrono::duration<double>(FrameSeconds);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
-    };
+    engine::FrameLoop loop(scene, events, display.get(), clock, stepped);
+    loop.stop = [&loadFailed] { return g_interrupted.load() || loadFailed; };
+    loop.where = [] { return engine::ScenarioDriver::CurrentMenu(); };
 
     int exitCode = 0;
     if (!options.script.empty()) {
         StorePreferences preferences(*store);
         ScriptUrls urls;
         engine::ScenarioHost host;
-        host.stepFrame = runFrame;
+        host.stepFrame = [&loop] {
+            loop.Step();
+            loop.WaitForNextFrame();
+        };
+        // "live SECONDS": plays on as a window would for that long (wall clock, frames only when
+        // something changed), for measuring what a waiting screen costs.
+        engine::ScenarioDriver::RegisterAction("live", [&loop](engine::ScenarioDriver&, const engine::ScenarioStep& step, std::string& failure) {
+            char* end = nullptr;
+            double seconds = step.args.empty() ? -1 : std::strtod(step.args[0].c_str(), &end);
+            if (step.args.size() != 1 || !end || *end || !(seconds >= 0)) {
+                failure = "expected \"live SECONDS\"";
+                return false;
+            }
+            loop.RunLive(seconds);
+            return true;
+        });
         host.screenshot = [&](const std::filesystem::path& file) { return display && display->SaveScreenshot(file); };
         host.preferences = &preferences;
         host.interrupted = [&loadFailed] { return g_interrupted.load() || loadFailed; };
         engine::ScenarioDriver driver(host);
         exitCode = driver.RunFile(options.script, std::cerr);
     } else {
-        for (long long frame = 0; running && (!options.frames || frame < *options.frames); ++frame) runFrame();
+        for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+            if (!loop.Step()) break;
+            if (frame == 0) phases.Mark("first frame presented");
+            if (!options.frames || frame + 1 < *options.frames) loop.WaitForNextFrame();
+        }
     }
 
     if (loadFailed) {

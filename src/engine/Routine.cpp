@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/Component.h"
@@ -154,6 +155,25 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 void RoutineScheduler::StopAll() {
     for (std::size_t i = 0; i < _routines.size(); ++i) Stop(RoutineHandle(_routines[i]));
     Compact();
+}
+
+bool RoutineScheduler::WantsNextFrame() const {
+    for (const auto& state : _routines)
+        if (!state->done && (state->wait == WaitKind::NextFrame || state->wait == WaitKind::EndOfFrame)) return true;
+    return false;
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& state : _routines) {
+        if (state->done) continue;
+        if (state->wait == WaitKind::SecondsRealtime) {
+            due = std::min(due, state->resumeAt - Time::UnscaledTime());
+        } else if (state->wait == WaitKind::Seconds && Time::TimeScale() > 0) {
+            due = std::min(due, (state->resumeAt - Time::TimeSinceStart()) / Time::TimeScale());
+        }
+    }
+    return std::max(0.0, due);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {

@@ -178,6 +178,11 @@ public:
     void RunEndOfFrame();
 
     std::size_t RunningCount() const;
+    // Whether a routine waits for the next frame or the end of one: the loop must run another.
+    bool WantsNextFrame() const;
+    // Unscaled seconds until the first routine waiting for seconds may go on; infinity for none.
+    // Routines waiting for a condition are asked again on every frame that runs.
+    double SecondsUntilDue() const;
 
 private:
     friend struct EndOfFrame;

@@ -33,6 +33,15 @@ std::vector<std::uint8_t>& Sprite::EditPixels() {
     return _pixels;
 }
 
+void Sprite::Resize(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (CanDecodeAgain() || width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return;
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
+    _decoded = true;
+    MarkChanged();
+}
+
 void Sprite::MarkChanged() {
     ++_version;
     _fullChangeVersion = _version;
@@ -177,6 +186,12 @@ const std::vector<std::uint8_t>& Sprite::Pixels() const {
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return _pixels;
+}
+
+void Sprite::ReleasePixels() const {
+    if (!CanDecodeAgain() || !_decoded || _pixels.empty()) return;
+    std::vector<std::uint8_t>().swap(_pixels);
+    _decoded = false;
 }
 
 float Sprite::AlphaAt(float u, float v) const {

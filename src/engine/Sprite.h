@@ -40,6 +40,12 @@ public:
     // RGBA pixels, rows top to bottom; decoded on the first call. Empty if decoding failed.
     const std::vector<std::uint8_t>& Pixels() const;
     bool IsDecoded() const { return _decoded; }
+    // Whether the pixels can be decoded again from the file or bytes they came from.
+    bool CanDecodeAgain() const { return !_file.empty() || !_pngBytes.empty(); }
+    // Frees the decoded pixels of a picture that can decode them again, once a renderer holds them
+    // as a texture: the next Pixels or AlphaAt decodes again. The version stays, so no renderer
+    // uploads again. Pictures made of pixels keep theirs.
+    void ReleasePixels() const;
     // Alpha 0..1 at a point given in 0..1 of the picture (u to the right, v upwards).
     float AlphaAt(float u, float v) const;
 
@@ -51,6 +57,9 @@ public:
     // Pixels to change in place (glyph atlases, composed pictures); call MarkChanged afterwards.
     std::vector<std::uint8_t>& EditPixels();
     void MarkChanged();
+    // New pixels of another size for a picture made of pixels (a growing atlas): the same sprite,
+    // so meshes that point at it stay valid; renderers make its texture anew.
+    void Resize(int width, int height, std::vector<std::uint8_t> rgba);
     // Marks only rows first..last (inclusive) as changed, so renderers upload just those.
     void MarkChanged(int firstRow, int lastRow);
     // The rows changed after a version; false when everything must be uploaded again.

@@ -1,5 +1,6 @@
 #include "engine/Time.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -30,9 +31,12 @@ float RealClock::NextFrameSeconds() {
     double now = NowSeconds();
     double dt = now - _last;
     _last = now;
+    double rest = std::min(_rest, std::max(0.0, dt));
+    _rest = 0;
+    dt -= rest;
     if (dt > 0.1) dt = 0.1;
     if (dt < 0) dt = 0;
-    return static_cast<float>(dt);
+    return static_cast<float>(dt + rest);
 }
 
 }  // namespace engine

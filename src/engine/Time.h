@@ -37,14 +37,17 @@ public:
     virtual float NextFrameSeconds() = 0;
 };
 
-// Wall-clock time, capped so that a stall does not make everything jump.
+// Wall-clock time, capped so that a stall does not make everything jump. Time the loop chose to
+// wait because nothing moved is not a stall: it counts in full, so timers stay on the wall clock.
 class RealClock : public Clock {
 public:
     RealClock();
     float NextFrameSeconds() override;
+    void AddRest(double seconds) { _rest += seconds; }
 
 private:
     double _last;
+    double _rest = 0;
 };
 
 // A fixed frame time: every frame lasts exactly the same, so runs are deterministic.

@@ -100,7 +100,7 @@ engine::Routine Menu::FadeInPrimaryButtons() {
         button->GetObject().SetActive(true);
         co_await MenuButtonFade(&button->GetObject(), true, true);
         due += step;
-        co_await engine::WaitUntil{[due] { return engine::Time::TimeSinceStart() + 1e-6 >= due; }};
+        if (double left = due - engine::Time::TimeSinceStart(); left > 1e-6) co_await engine::WaitSeconds{static_cast<float>(left)};
     }
 }
 

@@ -18,6 +18,7 @@
 #include "menus/SelectRegionsMenu.h"
 #include "menus/SelectStandardTopicMenu.h"
 #include "quiz/QuizSettings.h"
+#include "ui/BackgroundController.h"
 #include "ui/ScrollSnapRect.h"
 
 namespace {
@@ -186,6 +187,8 @@ engine::Routine StartMenu::FindOnMapPreview() {
     engine::Vector2 start{_arrowStartPosition.x, _arrowStartPosition.y};
     engine::Vector2 end = start + ArrowGlide;
     for (;;) {
+        // Between glides the arrow rests while the player leaves the game alone.
+        co_await engine::WaitWhile{[] { return BackgroundController::PlayerAway(); }};
         for (int leg = 0; leg < 2; ++leg) {
             engine::Vector2 from = leg == 0 ? start : end;
             engine::Vector2 to = leg == 0 ? end : start;
@@ -230,13 +233,15 @@ engine::Routine StartMenu::MultipleChoicePreview() {
     if (_faderImage) _faderImage->SetColor(open);
     for (std::size_t i = 0; i < _multipleChoiceObjects.size(); ++i) _multipleChoiceObjects[i]->SetActive(i == 0);
     for (;;) {
-        while (Canvas() && !Canvas()->Enabled()) co_await engine::NextFrame{};
+        co_await engine::WaitWhile{[this] { return Canvas() && !Canvas()->Enabled(); }};
         for (engine::Object* card : _multipleChoiceObjects) {
             if (!card->ActiveSelf()) {
                 card->SetActive(true);
                 co_await FadeFaderImage(closed, open);
             }
             co_await engine::WaitSeconds{CardShowSeconds};
+            // A player who left the game alone finds this card held until the next touch.
+            co_await engine::WaitWhile{[] { return BackgroundController::PlayerAway(); }};
             co_await FadeFaderImage(open, closed);
             card->SetActive(false);
         }

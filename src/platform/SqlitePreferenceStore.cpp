@@ -63,6 +63,14 @@ OpenAttempt Prepare(sqlite3* db, SqlitePreferenceStore::Journal journal) {
     int rc = QueryTexts(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rows);
     if (rc != SQLITE_OK) return Fail(db, rc);
     if (rows.empty()) {
+        // A new store holds nothing a crash could lose: it is made without waiting for the disk
+        // (a torn one fails the check at the next start and is set aside for a fresh one). Every
+        // write after this waits for the disk again.
+        rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(db, rc);
+        rc = QueryTexts(db, "PRAGMA journal_mode=WAL", rows);
+        if (rc != SQLITE_OK) return Fail(db, rc);
+        rows.clear();
         rc = sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(db, rc);
     } else {

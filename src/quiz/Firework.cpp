@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/Utilities.h"
+#include "engine/FramePacing.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -39,6 +40,7 @@ void Firework::Update() {
     float dt = engine::Time::DeltaTime();
     if (_delay > _elapsed) {
         _elapsed += dt;
+        engine::FramePacing::RequestFrame();  // the delay shows nothing, but it must run out
         return;
     }
     engine::ui::Image* image = Image();

@@ -81,7 +81,10 @@ engine::Routine Quiz::QuizFlow(Quiz* quiz) {
         quiz->AllowClicks(true);
         if (quiz->IsAutoPlaying()) quiz->StartAutoSubmitAnswer();
         quiz->_isAwaitingAnswer = true;
-        while (!question->SelectedRegion()) co_await engine::NextFrame{};
+        // A plain pointer (the routine's own shared pointer keeps the question): GCC 12 may destroy
+        // an awaited temporary twice, so what its condition captures must be trivially destructible.
+        const ::Question* asked = question.get();
+        co_await engine::WaitUntil{[asked] { return asked->SelectedRegion() != nullptr; }};
         quiz->_isAwaitingAnswer = false;
 
         quiz->AllowClicks(false);

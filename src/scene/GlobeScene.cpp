@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "scene/PaintedPictures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,9 @@
 
 namespace {
 
+// The length of (x, y) without hypot's care for overflow, which no picture needs.
+inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
+
 // White pixels whose alpha is alpha(distance from the centre in radii, one pixel in radii).
 template <typename Alpha>
 std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alpha) {
@@ -26,7 +30,7 @@ std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alp
     float radius = size / 2.f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            float r = std::hypot(x + 0.5f - radius, y + 0.5f - radius) / radius;
+            float r = FastLength(x + 0.5f - radius, y + 0.5f - radius) / radius;
             float a = std::clamp(alpha(r, 1 / radius), 0.f, 1.f);
             rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
         }
@@ -35,15 +39,19 @@ std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alp
 
 // A band at the edge of its square, a twentieth of the radius wide, with smooth edges.
 std::shared_ptr<engine::Sprite> Ring() {
-    return PaintRound(512, "globe_ring", [](float r, float pixel) {
-        constexpr float inner = 0.95f;
-        return std::min((1 - r) / pixel, (r - inner) / pixel) + 0.5f;
+    return PaintedPictures::Cached(PaintedPictures::Key("Ring"), []() -> std::shared_ptr<engine::Sprite> {
+        return PaintRound(512, "globe_ring", [](float r, float pixel) {
+            constexpr float inner = 0.95f;
+            return std::min((1 - r) / pixel, (r - inner) / pixel) + 0.5f;
+        });
     });
 }
 
 // A soft glow that fades out towards the edge.
 std::shared_ptr<engine::Sprite> Glow() {
-    return PaintRound(256, "globe_glow", [](float r, float) { return 0.45f * std::clamp((1 - r) / 0.12f, 0.f, 1.f); });
+    return PaintedPictures::Cached(PaintedPictures::Key("Glow"), []() -> std::shared_ptr<engine::Sprite> {
+        return PaintRound(256, "globe_glow", [](float r, float) { return 0.45f * std::clamp((1 - r) / 0.12f, 0.f, 1.f); });
+    });
 }
 
 engine::ui::Image* RingImage(const char* name, engine::Object* parent, const std::shared_ptr<engine::Sprite>& ring, float alpha) {

@@ -13,6 +13,7 @@
 #include "core/RegionsGenerator.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "scene/PaintedPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,14 +32,17 @@
 
 namespace {
 
+// The length of (x, y) without hypot's care for overflow, which no picture needs.
+inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
+
 using engine::Color;
 using engine::Object;
 using engine::Vector2;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const std::function<float(float, float)>& distance,
-                                      Color color = Color::White()) {
+template <typename Distance>
+std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const Distance& distance, Color color = Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
     for (int y = 0; y < size; ++y)
@@ -54,8 +58,9 @@ std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const s
 }
 
 // A white stroke with a soft dark rim, so a mark reads over white flags as well as dark ones.
+template <typename Distance>
 std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, float rim,
-                                             const std::function<float(float, float)>& distance) {
+                                             const Distance& distance) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -73,7 +78,7 @@ std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, 
 float Segment(float px, float py, float ax, float ay, float bx, float by) {
     float vx = bx - ax, vy = by - ay;
     float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.f, 1.f);
-    return std::hypot(px - (ax + t * vx), py - (ay + t * vy));
+    return FastLength(px - (ax + t * vx), py - (ay + t * vy));
 }
 
 // The shared map references outlive the scene; the pictures kept there go with the scene, before
@@ -194,49 +199,57 @@ MultipleChoiceOption* BuildOption(int index, Object* parent, std::vector<engine:
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::CorrectMark(int size) {
-    float s = static_cast<float>(size);
-    return PaintWithRim(size, "ui_mark_correct", s * 0.03f, [s](float x, float y) {
-        float d = std::min(Segment(x, y, s * 0.22f, s * 0.52f, s * 0.42f, s * 0.72f),
-                           Segment(x, y, s * 0.42f, s * 0.72f, s * 0.78f, s * 0.3f));
-        return d - s * 0.07f;
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::CorrectMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size);
+        return PaintWithRim(size, "ui_mark_correct", s * 0.03f, [s](float x, float y) {
+            float d = std::min(Segment(x, y, s * 0.22f, s * 0.52f, s * 0.42f, s * 0.72f),
+                               Segment(x, y, s * 0.42f, s * 0.72f, s * 0.78f, s * 0.3f));
+            return d - s * 0.07f;
+        });
     });
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::IncorrectMark(int size) {
-    float s = static_cast<float>(size);
-    return PaintWithRim(size, "ui_mark_incorrect", s * 0.03f, [s](float x, float y) {
-        float d = std::min(Segment(x, y, s * 0.27f, s * 0.27f, s * 0.73f, s * 0.73f),
-                           Segment(x, y, s * 0.73f, s * 0.27f, s * 0.27f, s * 0.73f));
-        return d - s * 0.07f;
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::IncorrectMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size);
+        return PaintWithRim(size, "ui_mark_incorrect", s * 0.03f, [s](float x, float y) {
+            float d = std::min(Segment(x, y, s * 0.27f, s * 0.27f, s * 0.73f, s * 0.73f),
+                               Segment(x, y, s * 0.73f, s * 0.27f, s * 0.27f, s * 0.73f));
+            return d - s * 0.07f;
+        });
     });
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::QuestionMark(int size) {
-    float s = static_cast<float>(size);
     // Printed in a darker tone of the pale question box: a placeholder for the tick or the cross
     // that the answer brings, not a button.
-    return Paint(size, "ui_mark_question", [s](float x, float y) {
-        // The hook: three quarters of a ring opening to the lower left, then the stem and the dot.
-        float cx = s * 0.5f, cy = s * 0.34f, r = s * 0.18f, stroke = s * 0.075f;
-        float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture
-        float ring = std::abs(std::hypot(x - cx, y - cy) - r);
-        bool onArc = angle < std::numbers::pi_v<float> * 0.5f;
-        float hook = onArc ? ring : 1e9f;
-        float stem = Segment(x, y, cx, cy + r, cx, s * 0.6f);
-        float dot = std::hypot(x - cx, y - s * 0.82f) - stroke * 1.25f;
-        return std::min({hook - stroke, stem - stroke, dot});
-    }, Color{0.62f, 0.56f, 0.33f, 1});
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::QuestionMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size);
+        return Paint(size, "ui_mark_question", [s](float x, float y) {
+            // The hook: three quarters of a ring opening to the lower left, then the stem and the dot.
+            float cx = s * 0.5f, cy = s * 0.34f, r = s * 0.18f, stroke = s * 0.075f;
+            float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture
+            float ring = std::abs(FastLength(x - cx, y - cy) - r);
+            bool onArc = angle < std::numbers::pi_v<float> * 0.5f;
+            float hook = onArc ? ring : 1e9f;
+            float stem = Segment(x, y, cx, cy + r, cx, s * 0.6f);
+            float dot = FastLength(x - cx, y - s * 0.82f) - stroke * 1.25f;
+            return std::min({hook - stroke, stem - stroke, dot});
+        }, Color{0.62f, 0.56f, 0.33f, 1});
+    });
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::Magnifier(int size, bool zoomIn) {
-    float s = static_cast<float>(size);
-    return Paint(size, zoomIn ? "ui_zoom_in" : "ui_zoom_out", [s, zoomIn](float x, float y) {
-        float cx = s * 0.43f, cy = s * 0.43f, r = s * 0.2f, stroke = s * 0.05f;
-        float ring = std::abs(std::hypot(x - cx, y - cy) - r);
-        float handle = Segment(x, y, cx + r * 0.75f, cy + r * 0.75f, s * 0.76f, s * 0.76f) - stroke * 0.4f;
-        float minus = Segment(x, y, cx - r * 0.5f, cy, cx + r * 0.5f, cy);
-        float plus = zoomIn ? Segment(x, y, cx, cy - r * 0.5f, cx, cy + r * 0.5f) : 1e9f;
-        return std::min({ring, handle, minus * 1.4f, plus * 1.4f}) - stroke;
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::Magnifier", size, static_cast<int>(zoomIn)), [size, zoomIn]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size);
+        return Paint(size, zoomIn ? "ui_zoom_in" : "ui_zoom_out", [s, zoomIn](float x, float y) {
+            float cx = s * 0.43f, cy = s * 0.43f, r = s * 0.2f, stroke = s * 0.05f;
+            float ring = std::abs(FastLength(x - cx, y - cy) - r);
+            float handle = Segment(x, y, cx + r * 0.75f, cy + r * 0.75f, s * 0.76f, s * 0.76f) - stroke * 0.4f;
+            float minus = Segment(x, y, cx - r * 0.5f, cy, cx + r * 0.5f, cy);
+            float plus = zoomIn ? Segment(x, y, cx, cy - r * 0.5f, cx, cy + r * 0.5f) : 1e9f;
+            return std::min({ring, handle, minus * 1.4f, plus * 1.4f}) - stroke;
+        });
     });
 }
 

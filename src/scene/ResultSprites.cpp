@@ -10,15 +10,20 @@
 #include "core/GamePalette.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
+#include "scene/PaintedPictures.h"
 
 namespace {
+
+// The length of (x, y) without hypot's care for overflow, which no picture needs.
+inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
 
 using Shape = std::function<float(float x, float y)>;  // signed distance in pixels, negative inside
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
 // A filled shape in one colour, optionally with a darker rim of the given width.
-std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& name, engine::Color fill, const Shape& shape,
+template <typename ShapeOf>
+std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& name, engine::Color fill, const ShapeOf& shape,
                                       float rim = 0, engine::Color rimColor = {0, 0, 0, 1}) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
     for (int y = 0; y < height; ++y)
@@ -40,7 +45,7 @@ std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& 
 float Segment(float px, float py, float ax, float ay, float bx, float by) {
     float vx = bx - ax, vy = by - ay;
     float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.f, 1.f);
-    return std::hypot(px - (ax + t * vx), py - (ay + t * vy));
+    return FastLength(px - (ax + t * vx), py - (ay + t * vy));
 }
 
 // Distance to a convex or star polygon by its edges, negative inside (even-odd rule).
@@ -114,29 +119,35 @@ std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect, c
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::LevelUp(int size) {
-    float s = static_cast<float>(size);
-    std::vector<engine::Vector2> arrow{{s * 0.5f, s * 0.1f}, {s * 0.88f, s * 0.5f}, {s * 0.64f, s * 0.5f},
-                                       {s * 0.64f, s * 0.9f}, {s * 0.36f, s * 0.9f}, {s * 0.36f, s * 0.5f},
-                                       {s * 0.12f, s * 0.5f}};
-    return Paint(size, size, "result_level_up", Green, [arrow](float x, float y) { return Polygon(x, y, arrow); });
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::LevelUp", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size);
+        std::vector<engine::Vector2> arrow{{s * 0.5f, s * 0.1f}, {s * 0.88f, s * 0.5f}, {s * 0.64f, s * 0.5f},
+                                           {s * 0.64f, s * 0.9f}, {s * 0.36f, s * 0.9f}, {s * 0.36f, s * 0.5f},
+                                           {s * 0.12f, s * 0.5f}};
+        return Paint(size, size, "result_level_up", Green, [arrow](float x, float y) { return Polygon(x, y, arrow); });
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Star(int size) {
-    float s = static_cast<float>(size), c = s / 2;
-    std::vector<engine::Vector2> star;
-    for (int i = 0; i < 10; ++i) {
-        float r = (i % 2 == 0 ? 0.46f : 0.2f) * s;
-        float angle = -std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / 5;
-        star.push_back({c + r * std::cos(angle), c + 0.03f * s + r * std::sin(angle)});
-    }
-    return Paint(size, size, "result_star", Gold, [star](float x, float y) { return Polygon(x, y, star); });
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Star", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size), c = s / 2;
+        std::vector<engine::Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            float r = (i % 2 == 0 ? 0.46f : 0.2f) * s;
+            float angle = -std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / 5;
+            star.push_back({c + r * std::cos(angle), c + 0.03f * s + r * std::sin(angle)});
+        }
+        return Paint(size, size, "result_star", Gold, [star](float x, float y) { return Polygon(x, y, star); });
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Chevron(int size) {
-    float s = static_cast<float>(size), stroke = s * 0.08f;
-    return Paint(size, size, "result_chevron", White, [s, stroke](float x, float y) {
-        return std::min(Segment(x, y, s * 0.38f, s * 0.22f, s * 0.66f, s * 0.5f),
-                        Segment(x, y, s * 0.66f, s * 0.5f, s * 0.38f, s * 0.78f)) - stroke;
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Chevron", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size), stroke = s * 0.08f;
+        return Paint(size, size, "result_chevron", White, [s, stroke](float x, float y) {
+            return std::min(Segment(x, y, s * 0.38f, s * 0.22f, s * 0.66f, s * 0.5f),
+                            Segment(x, y, s * 0.66f, s * 0.5f, s * 0.38f, s * 0.78f)) - stroke;
+        });
     });
 }
 
@@ -162,40 +173,48 @@ std::shared_ptr<engine::Sprite> ResultSprites::Replay(int size) {
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Gradient(int width, int height) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
-    for (int y = 0; y < height; ++y) {
-        float t = static_cast<float>(y) / std::max(1, height - 1);
-        float alpha = 1 - t * t * (3 - 2 * t);
-        for (int x = 0; x < width; ++x)
-            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-    }
-    return engine::Sprite::FromPixels(width, height, std::move(rgba), "result_gradient");
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Gradient", width, height), [width, height]() -> std::shared_ptr<engine::Sprite> {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+        for (int y = 0; y < height; ++y) {
+            float t = static_cast<float>(y) / std::max(1, height - 1);
+            float alpha = 1 - t * t * (3 - 2 * t);
+            for (int x = 0; x < width; ++x)
+                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+        return engine::Sprite::FromPixels(width, height, std::move(rgba), "result_gradient");
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Spark(int size) {
-    float s = static_cast<float>(size), c = s / 2;
-    // A four-pointed glint: bright at its heart, thin rays.
-    std::vector<engine::Vector2> glint{{c, 0}, {c + s * 0.12f, c - s * 0.12f}, {s, c}, {c + s * 0.12f, c + s * 0.12f},
-                                       {c, s}, {c - s * 0.12f, c + s * 0.12f}, {0, c}, {c - s * 0.12f, c - s * 0.12f}};
-    return Paint(size, size, "result_spark", Gold, [glint](float x, float y) { return Polygon(x, y, glint); });
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Spark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+        float s = static_cast<float>(size), c = s / 2;
+        // A four-pointed glint: bright at its heart, thin rays.
+        std::vector<engine::Vector2> glint{{c, 0}, {c + s * 0.12f, c - s * 0.12f}, {s, c}, {c + s * 0.12f, c + s * 0.12f},
+                                           {c, s}, {c - s * 0.12f, c + s * 0.12f}, {0, c}, {c - s * 0.12f, c - s * 0.12f}};
+        return Paint(size, size, "result_spark", Gold, [glint](float x, float y) { return Polygon(x, y, glint); });
+    });
 }
 
 namespace {
 float RoundedBox(float x, float y, float w, float h, float r) {
     float qx = std::abs(x - w / 2) - (w / 2 - r), qy = std::abs(y - h / 2) - (h / 2 - r);
-    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r + 1;
+    return FastLength(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r + 1;
 }
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ResultSprites::Panel(int width, int height, int radius, float opacity) {
-    float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius);
-    return Paint(width, height, "result_panel", {1, 1, 1, opacity}, [w, h, r](float x, float y) { return RoundedBox(x, y, w, h, r); });
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Panel", width, height, radius, opacity), [width, height, radius, opacity]() -> std::shared_ptr<engine::Sprite> {
+        float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius);
+        return Paint(width, height, "result_panel", {1, 1, 1, opacity}, [w, h, r](float x, float y) { return RoundedBox(x, y, w, h, r); });
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Frame(int width, int height, int radius, int line, float opacity) {
-    float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius), l = static_cast<float>(line);
-    return Paint(width, height, "result_frame", {1, 1, 1, opacity},
-                 [w, h, r, l](float x, float y) { return std::abs(RoundedBox(x, y, w, h, r) + l / 2) - l / 2; });
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Frame", width, height, radius, line, opacity), [width, height, radius, line, opacity]() -> std::shared_ptr<engine::Sprite> {
+        float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius), l = static_cast<float>(line);
+        return Paint(width, height, "result_frame", {1, 1, 1, opacity},
+                     [w, h, r, l](float x, float y) { return std::abs(RoundedBox(x, y, w, h, r) + l / 2) - l / 2; });
+    });
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> ResultSprites::QuizScoreSet() { return {Tick(96), Cross(96)}; }

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/Sprite.h"
+#include "scene/PaintedPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,9 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace {
+
+// The length of (x, y) without hypot's care for overflow, which no picture needs.
+inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
 
 // The edition's map pictures are white; on the beige cards they take the colour of land.
 constexpr Color LandColor{0.56f, 0.76f, 0.58f, 1};
@@ -202,27 +206,29 @@ Object* CustomTopicTemplate(Object* holder) {
 
 // A five-pointed star, white so that the image colour tints it; bordered, it has a dark rim.
 std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
-    float centre = size / 2.f, outer = size * 0.48f, inner = outer * 0.45f;
-    auto inside = [&](float x, float y, float scale) {
-        float dx = x - centre, dy = centre - y;
-        float angle = std::atan2(dx, dy);
-        float sector = std::numbers::pi_v<float> / 5;
-        float f = std::abs(std::fmod(angle + 2 * std::numbers::pi_v<float>, 2 * sector) - sector) / sector;
-        float radius = (inner + (outer - inner) * f) * scale;
-        return std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.f, 1.f);
-    };
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            float fill = inside(x + 0.5f, y + 0.5f, bordered ? 0.8f : 1.f), rim = bordered ? inside(x + 0.5f, y + 0.5f, 1.f) : 0.f;
-            float alpha = std::max(fill, rim);
-            float shade = alpha > 0 ? fill / alpha : 1;
-            auto channel = static_cast<std::uint8_t>(std::lround((0.25f + 0.75f * shade) * 255));
-            px[0] = px[1] = px[2] = channel;
-            px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-        }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
+    return PaintedPictures::Cached(PaintedPictures::Key("Star", size, static_cast<int>(bordered)), [size, bordered]() -> std::shared_ptr<engine::Sprite> {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+        float centre = size / 2.f, outer = size * 0.48f, inner = outer * 0.45f;
+        auto inside = [&](float x, float y, float scale) {
+            float dx = x - centre, dy = centre - y;
+            float angle = std::atan2(dx, dy);
+            float sector = std::numbers::pi_v<float> / 5;
+            float f = std::abs(std::fmod(angle + 2 * std::numbers::pi_v<float>, 2 * sector) - sector) / sector;
+            float radius = (inner + (outer - inner) * f) * scale;
+            return std::clamp(radius - FastLength(dx, dy) + 0.5f, 0.f, 1.f);
+        };
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+                float fill = inside(x + 0.5f, y + 0.5f, bordered ? 0.8f : 1.f), rim = bordered ? inside(x + 0.5f, y + 0.5f, 1.f) : 0.f;
+                float alpha = std::max(fill, rim);
+                float shade = alpha > 0 ? fill / alpha : 1;
+                auto channel = static_cast<std::uint8_t>(std::lround((0.25f + 0.75f * shade) * 255));
+                px[0] = px[1] = px[2] = channel;
+                px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            }
+        return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
+    });
 }
 
 // The level row of a standard topic page: the shown blocks side by side in the bar's middle.

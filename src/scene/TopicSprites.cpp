@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "scene/PaintedPictures.h"
 
 namespace {
 
@@ -89,9 +90,11 @@ class Drawing {
 public:
     explicit Drawing(int size) : _size(size), _scale(size / Design) {}
 
-    void Fill(const Shape& shape, Ink ink) { _layers.push_back({ink, false, Cover(shape)}); }
+    template <typename ShapeOf>
+    void Fill(const ShapeOf& shape, Ink ink) { _layers.push_back({ink, false, Cover(shape)}); }
     // Clears the shape back to the background: holes, windows, letters.
-    void Cut(const Shape& shape) { _layers.push_back({Ink::Main, true, Cover(shape)}); }
+    template <typename ShapeOf>
+    void Cut(const ShapeOf& shape) { _layers.push_back({Ink::Main, true, Cover(shape)}); }
 
     std::shared_ptr<engine::Sprite> Paint(const Palette& palette, std::string name) const {
         std::size_t count = static_cast<std::size_t>(_size) * _size;
@@ -146,7 +149,8 @@ private:
 
     // One pixel of smoothing at each edge. Blocks of pixels far enough from the edge are decided
     // whole: the distances here change by no more than about one unit per unit moved.
-    std::vector<float> Cover(const Shape& shape) const {
+    template <typename ShapeOf>
+    std::vector<float> Cover(const ShapeOf& shape) const {
         std::vector<float> coverage(static_cast<std::size_t>(_size) * _size, 0.f);
         constexpr int block = 8;
         for (int by = 0; by < _size; by += block)
@@ -362,21 +366,21 @@ std::string SpriteName(const SymbolDesign& design, bool colorized) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> TopicSprites::Symbol(const std::string& topicName, bool colorized, int size) {
-    const SymbolDesign* design = DesignOf(topicName);
-    if (!design) return nullptr;
-    Drawing drawing(std::max(1, size));
-    design->draw(drawing);
-    return drawing.Paint(colorized ? design->colours : Grey, SpriteName(*design, colorized));
+    return PaintedPictures::Cached(PaintedPictures::Key("TopicSprites::Symbol", topicName, static_cast<int>(colorized), size), [topicName, colorized, size]() -> std::shared_ptr<engine::Sprite> {
+        const SymbolDesign* design = DesignOf(topicName);
+        if (!design) return nullptr;
+        Drawing drawing(std::max(1, size));
+        design->draw(drawing);
+        return drawing.Paint(colorized ? design->colours : Grey, SpriteName(*design, colorized));
+    });
 }
 
 void TopicSprites::AttachTo(TopicController& topics, int size) {
     for (Topic* topic : topics.GetObject().GetComponents<Topic>()) {
         const SymbolDesign* design = DesignOf(topic->Id());
         if (!design) continue;
-        Drawing drawing(std::max(1, size));
-        design->draw(drawing);
-        if (!topic->_greySprite) topic->_greySprite = drawing.Paint(Grey, SpriteName(*design, false));
-        if (!topic->_colorizedSprite) topic->_colorizedSprite = drawing.Paint(design->colours, SpriteName(*design, true));
+        if (!topic->_greySprite) topic->_greySprite = Symbol(topic->Id(), false, size);
+        if (!topic->_colorizedSprite) topic->_colorizedSprite = Symbol(topic->Id(), true, size);
         if (topic->_greySpriteAsset.empty()) topic->_greySpriteAsset = GreySetName;
         if (topic->_colorizedSpriteAsset.empty()) topic->_colorizedSpriteAsset = ColorizedSetName;
     }

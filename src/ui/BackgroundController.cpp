@@ -1,11 +1,13 @@
 #include "ui/BackgroundController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "platform/DeviceInfo.h"
 
@@ -22,7 +24,10 @@ void BackgroundController::Start() { _moveImagesDown = IsHardwareQualityGood(pla
 void BackgroundController::Update() {
     if (!_moveImagesDown) return;
     float dt = engine::Time::DeltaTime();
-    if (_speed < MaximumSpeed) {
+    if (PlayerAway()) {
+        if (_speed <= 0) return;  // at rest: nothing changes, nothing is drawn
+        _speed = std::max(0.f, _speed - Braking * dt);
+    } else if (_speed < MaximumSpeed) {
         _speed += Acceleration * dt;
         if (_speed > MaximumSpeed) _speed = MaximumSpeed;
     }
@@ -35,6 +40,8 @@ void BackgroundController::Update() {
         rect.SetLocalPosition({position.x, y - _speed * _speedAdjust * dt, position.z});
     }
 }
+
+bool BackgroundController::PlayerAway() { return engine::Input::SecondsWithoutInput() >= RestAfterSeconds; }
 
 void BackgroundController::UpdateSprite(const std::shared_ptr<engine::Sprite>& sprite, int index) {
     if (index < 0 || index >= static_cast<int>(_backgroundImages.size()) || !_backgroundImages[index]) {

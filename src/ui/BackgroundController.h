@@ -1,6 +1,8 @@
 // The slowly falling background of region silhouettes behind every menu. The pictures start at
 // rest, speed up over a few seconds, fall at half speed during a quiz and wrap from the bottom
-// back to the top; on weak phones they stand still to save the frame budget.
+// back to the top; on weak phones they stand still to save the frame budget. When the player has
+// not touched the screen for a while they slow down to rest, so a screen that waits for the
+// player costs nothing to show; the next touch sets them falling again.
 #pragma once
 
 #include <functional>
@@ -42,6 +44,11 @@ public:
     static constexpr float Acceleration = 12;
     static constexpr float WrapBelowY = -1525;
     static constexpr float WrapToY = 1650;
+    // Seconds without a touch or key before the pictures brake, and how hard they brake. Other
+    // endless animations of a waiting screen rest after the same time (PlayerAway).
+    static constexpr float RestAfterSeconds = 6;
+    static constexpr float Braking = 25;
+    static bool PlayerAway();
 
 protected:
     void Awake() override { Instance = this; }

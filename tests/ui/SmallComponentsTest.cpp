@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/DeviceInfo.h"
@@ -135,6 +136,27 @@ TEST_F(BackgroundControllerTest, FallsAtHalfSpeedDuringAQuiz) {
     first->Transform().SetLocalPosition({0, 0, 0});
     stepped.Step();
     EXPECT_NEAR(first->Transform().LocalPosition().y, -25 * Frame, 1e-4);
+}
+
+TEST_F(BackgroundControllerTest, RestsWhenThePlayerLeavesTheGameAloneAndFallsAgainAtATouch) {
+    stepped.Step(5 * 30);
+    EXPECT_EQ(background->Speed(), 50);
+    EXPECT_FALSE(BackgroundController::PlayerAway());
+    stepped.Step(30);  // six seconds without a touch: the pictures brake, in two seconds
+    EXPECT_TRUE(BackgroundController::PlayerAway());
+    stepped.Step(60);
+    EXPECT_EQ(background->Speed(), 0);
+    first->Transform().SetLocalPosition({0, 100, 0});
+    stepped.Step(300);
+    EXPECT_EQ(first->Transform().LocalPosition().y, 100) << "at rest nothing moves";
+
+    engine::Input::InjectTouchDown(1, {10, 10});
+    stepped.Step();
+    engine::Input::InjectTouchUp(1, {10, 10});
+    stepped.Step();
+    EXPECT_FALSE(BackgroundController::PlayerAway());
+    EXPECT_GT(background->Speed(), 0);
+    EXPECT_LT(first->Transform().LocalPosition().y, 100);
 }
 
 TEST_F(BackgroundControllerTest, WrapsFromBelowTheBottomToTheTop) {

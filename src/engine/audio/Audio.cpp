@@ -4,7 +4,9 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -12,13 +14,20 @@
 namespace engine {
 namespace {
 struct AudioState {
-    bool open = false;
+    std::atomic<bool> open{false};
+    // Opening in the background: the worker, whether it finished, and what it would have logged.
+    std::thread opener;
+    std::atomic<bool> openerDone{false};
+    std::string openerWarning;
     bool triedAndFailed = false;
     bool ownsSubsystem = false;
     bool muted = false;
     int played = 0;
     std::string lastName;
     Event<const AudioClip&, float> playedEvent;
+    ~AudioState() {
+        if (opener.joinable()) opener.join();
+    }
 };
 
 AudioState& State() {
@@ -42,35 +51,60 @@ void QuietAlsaErrors() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(IgnoreAlsaError);
 }
-}  // namespace
 
-bool Audio::Open() {
-    AudioState& s = State();
-    if (s.open) return true;
-    if (s.triedAndFailed) return false;
+// Opens the device; the warning to log when it cannot (empty when it opened).
+std::string OpenDevice(AudioState& s) {
     QuietAlsaErrors();
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() + "); running silently.");
             s.triedAndFailed = true;
-            return false;
+            return std::string("No sound: the audio system did not start (") + SDL_GetError() + "); running silently.";
         }
         s.ownsSubsystem = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: the audio device did not open (") + Mix_GetError() + "); running silently.");
-        if (s.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        s.ownsSubsystem = false;
+        // The subsystem stays up until Close: shutting it down now would wait for its device
+        // watcher, on every start of a machine without sound.
         s.triedAndFailed = true;
-        return false;
+        return std::string("No sound: the audio device did not open (") + Mix_GetError() + "); running silently.";
     }
     Mix_AllocateChannels(16);
     s.open = true;
-    return true;
+    return {};
+}
+
+// Takes in the background opening once it finished (main thread): its warning is logged here.
+void SettleOpener(AudioState& s, bool wait) {
+    if (!s.opener.joinable() || (!wait && !s.openerDone)) return;
+    s.opener.join();
+    if (!s.openerWarning.empty()) Log::Warning(s.openerWarning);
+    s.openerWarning.clear();
+}
+}  // namespace
+
+bool Audio::Open() {
+    AudioState& s = State();
+    SettleOpener(s, true);
+    if (s.open) return true;
+    if (s.triedAndFailed) return false;
+    std::string warning = OpenDevice(s);
+    if (!warning.empty()) Log::Warning(warning);
+    return s.open;
+}
+
+void Audio::OpenInBackground() {
+    AudioState& s = State();
+    if (s.opener.joinable() || s.open || s.triedAndFailed) return;
+    s.openerDone = false;
+    s.opener = std::thread([&s] {
+        s.openerWarning = OpenDevice(s);
+        s.openerDone = true;
+    });
 }
 
 void Audio::Close() {
     AudioState& s = State();
+    SettleOpener(s, true);
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -81,7 +115,11 @@ void Audio::Close() {
     s.triedAndFailed = false;
 }
 
-bool Audio::IsOpen() { return State().open; }
+bool Audio::IsOpen() {
+    AudioState& s = State();
+    SettleOpener(s, false);
+    return s.open;
+}
 
 void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
     AudioState& s = State();
@@ -89,6 +127,7 @@ void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
     volume = std::fmax(0.f, std::fmin(1.f, volume));
     ++s.played;
     s.lastName = clip->Name();
+    SettleOpener(s, false);
     if (s.open && clip->Decode()) {
         auto* chunk = static_cast<Mix_Chunk*>(clip->Chunk());
         int channel = Mix_PlayChannel(-1, chunk, 0);

@@ -17,6 +17,10 @@ class Audio {
 public:
     // Opens the device; safe to call more than once. False when running silently.
     static bool Open();
+    // Opens the device on a worker, so that a start never waits for it (a machine without sound
+    // can take a tenth of a second to say so). Sounds played before it is open are counted but
+    // not heard; Open and Close wait for the worker.
+    static void OpenInBackground();
     static void Close();
     static bool IsOpen();
 

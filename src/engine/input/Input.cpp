@@ -30,6 +30,7 @@ struct InputState {
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keysDown{};
+    double secondsWithoutInput = 0;
 };
 
 InputState& State() {
@@ -190,7 +191,11 @@ void Input::NewFrame(float frameSeconds) {
         f.endedLastFrame = f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Cancelled;
         s.touches.push_back(f.touch);
     }
+    bool anyKey = std::find(s.keysDown.begin(), s.keysDown.end(), true) != s.keysDown.end();
+    s.secondsWithoutInput = s.touches.empty() && !anyKey ? s.secondsWithoutInput + frameSeconds : 0;
 }
+
+double Input::SecondsWithoutInput() { return State().secondsWithoutInput; }
 
 void Input::Reset() {
     InputState& s = State();
@@ -198,6 +203,7 @@ void Input::Reset() {
     s.fingers.clear();
     s.touches.clear();
     s.keysDown.fill(false);
+    s.secondsWithoutInput = 0;
 }
 
 }  // namespace engine

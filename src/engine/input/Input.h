@@ -22,6 +22,9 @@ public:
     // Whether the key went down during this frame.
     static bool GetKeyDown(Key key);
     static bool AnyKeyDown();
+    // Frame seconds since the last frame with a finger down or a key (0 in such a frame): how long
+    // the player has left the game alone.
+    static double SecondsWithoutInput();
 
     // Raw events, positions in pixels with the origin at the top-left (as windows report them).
     static void QueueFingerDown(int fingerId, Vector2 pixelTopLeft);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FramePacing.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
 
@@ -36,16 +37,37 @@ SdlEventPump::SdlEventPump() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     _ownsEvents = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    // A worker's wake-up is an event of its own that ends a wait and is otherwise ignored.
+    if (_ownsEvents) {
+        Uint32 wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent != static_cast<Uint32>(-1))
+            FramePacing::SetWaker([wakeEvent] {
+                SDL_Event event{};
+                event.type = wakeEvent;
+                SDL_PushEvent(&event);
+            });
+    }
 }
 
 SdlEventPump::~SdlEventPump() {
+    FramePacing::SetWaker(nullptr);
     if (_ownsEvents) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlEventPump::Wait(double seconds) {
+    if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS) || seconds <= 0) return;
+    int milliseconds = seconds > 3600 ? 3600 * 1000 : static_cast<int>(std::ceil(seconds * 1000));
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 bool SdlEventPump::Poll() {
     if (!(SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS)) return !_quit;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(&event);
+    _lastPollEvents = 0;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(&event);
+        ++_lastPollEvents;
+    }
     return !_quit;
 }
 

@@ -23,7 +23,11 @@ public:
     SdlEventPump& operator=(const SdlEventPump&) = delete;
     // Drains the event queue; false once the window was closed or the program asked to quit.
     bool Poll();
+    // Sleeps until an event arrives (it stays queued for Poll), a wake-up or the seconds pass.
+    void Wait(double seconds);
     bool QuitRequested() const { return _quit; }
+    // Events the last Poll read, of any kind.
+    int LastPollEvents() const { return _lastPollEvents; }
 
 private:
     void HandleEvent(const void* event);
@@ -34,6 +38,7 @@ private:
 
     bool _ownsEvents = false;
     bool _quit = false;
+    int _lastPollEvents = 0;
     bool _mouseDown = false;
     bool _pinching = false;
     Vector2 _pinchCentre;

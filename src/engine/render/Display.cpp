@@ -12,8 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,12 @@ struct Display::State {
     WindowPlacement windowed;  // the window's place and size when it last did not fill the screen
     std::int64_t drawnFrame = -1;
     Display* previous = nullptr;
+    // The window's last frame as drawn, to compare the next one with; invalid until one is drawn.
+    DisplayList shown, next;
+    bool shownValid = false;
+    bool needsPresent = false;  // the window lost its pixels (exposed): show the kept frame again
+    long long presentedFrames = 0;
+    long long lastDrawnPixels = 0;
 };
 
 namespace {
@@ -40,6 +48,8 @@ int WatchWindowEvents(void* userdata, SDL_Event* event) {
         (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
         static_cast<Display*>(userdata)->PixelSize();  // refreshes engine::Screen
     }
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED)
+        static_cast<Display*>(userdata)->Invalidate();
     return 0;
 }
 
@@ -175,22 +185,71 @@ void Display::SyncScreen() {
     _state->frameValid = false;
 }
 
-void Display::Draw(bool present) {
+void Display::Invalidate() {
+    _state->needsPresent = true;
+    _state->shownValid = false;
+}
+
+long long Display::PresentedFrames() const { return _state->presentedFrames; }
+
+long long Display::LastDrawnPixels() const { return _state->lastDrawnPixels; }
+
+bool Display::DrawChanged(bool present) {
+    State& s = *_state;
+    SdlRenderer& renderer = *s.renderer;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.sdlRenderer, &w, &h);
+    // A text that grows the glyph atlas moves the glyphs of texts recorded before it: record again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::uint64_t atlas = GlyphAtlas::Instance().Generation();
+        s.next.Clear(w, h);
+        RecordingRenderer recorder(s.next);
+        CanvasDrawer::DrawAll(recorder);
+        if (GlyphAtlas::Instance().Generation() == atlas) break;
+    }
+    renderer.NoteShown(s.next);
+    std::vector<PixelRect> rects = s.shownValid ? s.next.ChangedSince(s.shown) : std::vector<PixelRect>{{0, 0, w, h}};
+    s.drawnFrame = Time::FrameCount();
+    s.lastDrawnPixels = 0;
+    for (const PixelRect& r : rects) s.lastDrawnPixels += r.Area();
+    if (rects.empty() && !s.needsPresent && present) return false;
+    if (!renderer.BeginFrameTexture()) {
+        // No texture to keep the frame in: draw all of it into the window, as it comes.
+        s.shownValid = false;
+        renderer.Clear(s.options.background);
+        renderer.Replay(s.next, {{0, 0, w, h}}, s.options.background);
+    } else {
+        renderer.Replay(s.next, rects, s.options.background);
+        renderer.EndFrameTexture();
+        std::swap(s.shown, s.next);
+        s.shownValid = true;
+    }
+    s.needsPresent = false;
+    if (!present) {
+        // Headless: the frame stays in the back buffer for screenshots and probes.
+        SDL_RenderFlush(s.sdlRenderer);
+        s.frameValid = true;
+        return !rects.empty();
+    }
+    SDL_RenderPresent(s.sdlRenderer);
+    s.frameValid = false;
+    ++s.presentedFrames;
+    return true;
+}
+
+bool Display::Draw(bool present, bool whole) {
     SyncScreen();
     SdlRenderer& renderer = *_state->renderer;
     renderer.ReleaseUnused();
     // Cameras draw their textures first, so the canvases show this frame's pictures.
     Camera::RenderTargets(renderer);
+    if (!whole && (present || _state->options.partialRedraw)) return DrawChanged(present);
     renderer.Clear(_state->options.background);
     CanvasDrawer::DrawAll(renderer);
     _state->drawnFrame = Time::FrameCount();
-    if (present) {
-        SDL_RenderPresent(_state->sdlRenderer);
-        _state->frameValid = false;
-    } else {
-        SDL_RenderFlush(_state->sdlRenderer);
-        _state->frameValid = true;
-    }
+    SDL_RenderFlush(_state->sdlRenderer);
+    _state->frameValid = true;
+    return true;
 }
 
 void Display::SetTitle(const std::string& title) {
@@ -226,7 +285,9 @@ std::optional<WindowPlacement> Display::Placement() const {
     return kept;
 }
 
-void Display::DrawFrame() { Draw(!_state->headless); }
+bool Display::DrawFrame() { return Draw(!_state->headless); }
+
+void Display::DrawWhole() { Draw(false, true); }
 
 std::vector<std::uint8_t> Display::ReadPixels() {
     // A camera asked to draw again since the frame was drawn changes what it shows.

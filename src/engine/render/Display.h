@@ -35,6 +35,8 @@ struct DisplayOptions {
     std::function<void(int width, int height, float& dpi, Rect& safeArea)> screenMetrics;
     // A window only: where the last one stood; moved and shrunk as needed to lie on a screen.
     std::optional<WindowPlacement> placement;
+    // Headless only: DrawFrame draws only what changed, as a window does (a window always does).
+    bool partialRedraw = false;
 };
 
 class Display {
@@ -60,8 +62,17 @@ public:
     // fills the screen); nothing headless.
     std::optional<WindowPlacement> Placement() const;
 
-    // Draws every active canvas, back to front, and shows the frame in the window.
-    void DrawFrame();
+    // Draws every active canvas, back to front, and shows the frame in the window. In a window only
+    // what changed since the frame shown last is drawn, and nothing at all (false) when nothing did.
+    bool DrawFrame();
+    // The window lost what it showed: the next DrawFrame draws all of it again.
+    void Invalidate();
+    long long PresentedFrames() const;
+    // Draws every canvas straight into the back buffer, not presented, whatever changed; what a
+    // partial redraw must be the same as.
+    void DrawWhole();
+    // Pixels the last DrawFrame redrew (0 when nothing changed).
+    long long LastDrawnPixels() const;
     // Writes the last drawn frame as PNG; draws first when the scene moved on since then.
     bool SaveScreenshot(const std::filesystem::path& file);
     // RGBA pixels of the last drawn frame (rows top to bottom); draws first like SaveScreenshot.
@@ -79,7 +90,8 @@ private:
     struct State;
     explicit Display(std::unique_ptr<State> state);
     void SyncScreen();
-    void Draw(bool present);
+    bool Draw(bool present, bool whole = false);
+    bool DrawChanged(bool present);
     std::unique_ptr<State> _state;
 };
 

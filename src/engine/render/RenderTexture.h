@@ -21,6 +21,9 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::uint64_t Id() const { return _id; }
+    // Grows each time something is drawn into the texture, so a frame that shows it knows.
+    std::uint64_t Version() const { return _version; }
+    void MarkDrawn() { ++_version; }
 
     // Ids of render textures freed since the last call; renderers release their textures.
     static std::vector<std::uint64_t> TakeReleased();
@@ -29,6 +32,7 @@ private:
     RenderTexture(int width, int height);
     int _width, _height;
     std::uint64_t _id;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace engine

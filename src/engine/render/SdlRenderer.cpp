@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -12,6 +13,29 @@ namespace engine {
 namespace {
 // Rounds half up without a library call: this runs four times for every vertex of a frame.
 Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
+
+// The picture halved `level` times: each pixel the mean of its block, colours weighted by alpha
+// so that clear pixels lend no colour to the edges.
+std::vector<std::uint8_t> Downscaled(const std::vector<std::uint8_t>& rgba, int width, int height, int level) {
+    int block = 1 << level;
+    int w = (width + block - 1) / block, h = (height + block - 1) / block;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int sy = y * block; sy < std::min(height, (y + 1) * block); ++sy) {
+                const std::uint8_t* p = &rgba[(static_cast<std::size_t>(sy) * width + x * block) * 4];
+                for (int sx = x * block; sx < std::min(width, (x + 1) * block); ++sx, p += 4) {
+                    r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3];
+                    ++n;
+                }
+            }
+            std::uint8_t* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
+            if (a > 0) o[0] = static_cast<std::uint8_t>(r / a), o[1] = static_cast<std::uint8_t>(g / a), o[2] = static_cast<std::uint8_t>(b / a);
+            o[3] = static_cast<std::uint8_t>((a + n / 2) / n);
+        }
+    return out;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -66,6 +90,62 @@ void SdlRenderer::ClipToTarget(const std::vector<int>& indices) {
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, cached] : _spriteTextures) SDL_DestroyTexture(cached.texture);
     for (auto& [id, texture] : _targetTextures) SDL_DestroyTexture(texture);
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+}
+
+bool SdlRenderer::BeginFrameTexture() {
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (_frameTexture && (w != _frameWidth || h != _frameHeight)) {
+        SDL_DestroyTexture(_frameTexture);
+        _frameTexture = nullptr;
+    }
+    if (!_frameTexture) {
+        _frameTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_frameTexture) return false;
+        SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+        _frameWidth = w, _frameHeight = h;
+    }
+    if (SDL_SetRenderTarget(_renderer, _frameTexture) != 0) return false;
+    _outputSize = {static_cast<float>(w), static_cast<float>(h)};
+    _inFrameTexture = true;
+    return true;
+}
+
+void SdlRenderer::EndFrameTexture() {
+    if (!_inFrameTexture) return;
+    _inFrameTexture = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void SdlRenderer::Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background) {
+    float savedScale = UnitScale();
+    Vector2 savedOffset = ViewOffset();
+    for (const PixelRect& rect : rects) {
+        SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderSetClipRect(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a));
+        SDL_RenderFillRect(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        for (const DisplayItem& item : list.items) {
+            if (!item.bounds.Overlaps(rect)) continue;
+            PixelRect clip = item.clipped ? item.clip.Intersect(rect) : rect;
+            if (clip.Empty()) continue;
+            SDL_Rect c{clip.x, clip.y, clip.w, clip.h};
+            SDL_RenderSetClipRect(_renderer, &c);
+            SetUnitScale(item.unitScale);
+            SetViewOffset(item.viewOffset);
+            DrawMesh(item.mesh);
+        }
+    }
+    SetUnitScale(savedScale);
+    SetViewOffset(savedOffset);
+    ApplyClip();
 }
 
 Vector2 SdlRenderer::PixelSize() const {
@@ -90,7 +170,7 @@ void SdlRenderer::Clear(Color color) {
     ApplyClip();
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
+SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source, int level) {
     if (source.renderTexture) {
         auto it = _targetTextures.find(source.renderTexture->Id());
         if (it != _targetTextures.end()) return it->second;
@@ -113,11 +193,20 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
     if (!source.sprite) return nullptr;
     const Sprite& sprite = *source.sprite;
     CachedTexture& cached = _spriteTextures[sprite.Id()];
-    if (cached.texture && cached.version == sprite.Version()) return cached.texture;
+    cached.lastShown = _draws;
+    bool fromFile = sprite.CanDecodeAgain();
+    if (!fromFile) level = 0;
+    if (cached.texture && cached.version == sprite.Version() && cached.level <= level) return cached.texture;
     const auto& pixels = sprite.Pixels();
     if (pixels.empty()) return nullptr;
+    int width = std::max(1, (sprite.Width() + (1 << level) - 1) >> level);
+    int height = std::max(1, (sprite.Height() + (1 << level) - 1) >> level);
+    if (cached.texture && (cached.width != width || cached.height != height)) {
+        SDL_DestroyTexture(cached.texture);  // resized, or shown at another resolution
+        cached.texture = nullptr;
+    }
     int first = 0, last = 0;
-    if (cached.texture && sprite.ChangedRowsSince(cached.version, first, last)) {
+    if (cached.texture && !fromFile && sprite.ChangedRowsSince(cached.version, first, last)) {
         SDL_Rect rows{0, first, sprite.Width(), last - first + 1};
         SDL_UpdateTexture(cached.texture, &rows, pixels.data() + static_cast<std::size_t>(first) * sprite.Width() * 4,
                           sprite.Width() * 4);
@@ -125,8 +214,7 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
         return cached.texture;
     }
     if (!cached.texture) {
-        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                           sprite.Width(), sprite.Height());
+        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!cached.texture) {
             Log::Error("Could not create a texture for " + sprite.Name() + ": " + SDL_GetError());
             _spriteTextures.erase(sprite.Id());
@@ -134,19 +222,62 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source) {
         }
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        cached.width = width;
+        cached.height = height;
     }
-    SDL_UpdateTexture(cached.texture, nullptr, pixels.data(), sprite.Width() * 4);
+    if (level == 0) {
+        SDL_UpdateTexture(cached.texture, nullptr, pixels.data(), sprite.Width() * 4);
+    } else {
+        std::vector<std::uint8_t> smaller = Downscaled(pixels, sprite.Width(), sprite.Height(), level);
+        SDL_UpdateTexture(cached.texture, nullptr, smaller.data(), width * 4);
+    }
     cached.version = sprite.Version();
+    cached.level = level;
+    cached.fromFile = fromFile;
+    // The texture holds the whole picture now; one from a file decodes again if anyone asks for
+    // it. A coarser texture keeps the pixels, for when the picture is shown larger: a large
+    // picture takes longer to decode than a frame lasts.
+    if (level == 0) sprite.ReleasePixels();
     return cached.texture;
 }
 
+void SdlRenderer::NoteShown(const DisplayList& list) {
+    for (const DisplayItem& item : list.items) {
+        if (!item.mesh.texture.sprite) continue;
+        auto it = _spriteTextures.find(item.mesh.texture.sprite->Id());
+        if (it != _spriteTextures.end()) it->second.lastShown = _draws;
+    }
+}
+
+std::size_t SdlRenderer::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, cached] : _spriteTextures) bytes += static_cast<std::size_t>(cached.width) * cached.height * 4;
+    return bytes;
+}
+
+namespace {
+// How many times a picture from a file can be halved and still give every pixel the mesh covers
+// at least one texel of its own.
+int LevelFor(const Sprite& sprite, const Mesh& mesh, const std::vector<SDL_Vertex>& pixels) {
+    if (!sprite.CanDecodeAgain()) return 0;
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        minX = std::min(minX, pixels[i].position.x), maxX = std::max(maxX, pixels[i].position.x);
+        minY = std::min(minY, pixels[i].position.y), maxY = std::max(maxY, pixels[i].position.y);
+        minU = std::min(minU, mesh.vertices[i].uv.x), maxU = std::max(maxU, mesh.vertices[i].uv.x);
+        minV = std::min(minV, mesh.vertices[i].uv.y), maxV = std::max(maxV, mesh.vertices[i].uv.y);
+    }
+    float texelsX = (maxU - minU) * sprite.Width(), texelsY = (maxV - minV) * sprite.Height();
+    if (!(texelsX > 0 && texelsY > 0)) return 0;
+    float pixelsPerTexel = std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY);
+    int level = 0;
+    while (level < SdlRenderer::MaxLevel && pixelsPerTexel * static_cast<float>(2 << level) <= 1.f) ++level;
+    return level;
+}
+}  // namespace
+
 void SdlRenderer::DrawMesh(const Mesh& mesh) {
     if (mesh.Empty()) return;
-    SDL_Texture* texture = nullptr;
-    if (!mesh.texture.IsNone()) {
-        texture = TextureFor(mesh.texture);
-        if (!texture) return;
-    }
     float scale = UnitScale();
     float height = PixelSize().y;
     Vector2 offset = ViewOffset();
@@ -161,6 +292,11 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
         out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         out.tex_coord = {v.uv.x, v.uv.y};
         if (!(std::fabs(out.position.x) < Far && std::fabs(out.position.y) < Far)) anyFar = true;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!mesh.texture.IsNone()) {
+        texture = TextureFor(mesh.texture, mesh.texture.sprite ? LevelFor(*mesh.texture.sprite, mesh, _scratch) : 0);
+        if (!texture) return;
     }
     const std::vector<int>* indices = &mesh.indices;
     std::vector<int> near;
@@ -217,6 +353,7 @@ void SdlRenderer::BeginTarget(RenderTexture& target) {
     SDL_Texture* texture = TextureFor(source);
     if (!texture) return;
     _targets.push_back(&target);
+    target.MarkDrawn();
     _savedScales.push_back(UnitScale());
     SDL_SetRenderTarget(_renderer, texture);
     ApplyClip();
@@ -227,13 +364,14 @@ void SdlRenderer::EndTarget() {
     _targets.pop_back();
     SetUnitScale(_savedScales.back());
     _savedScales.pop_back();
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = _inFrameTexture ? _frameTexture : nullptr;
     if (!_targets.empty()) texture = _targetTextures[_targets.back()->Id()];
     SDL_SetRenderTarget(_renderer, texture);
     ApplyClip();
 }
 
 void SdlRenderer::ReleaseUnused() {
+    ++_draws;
     for (std::uint64_t id : Sprite::TakeReleased()) {
         auto it = _spriteTextures.find(id);
         if (it == _spriteTextures.end()) continue;

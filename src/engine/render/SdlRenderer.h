@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DisplayList.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -26,8 +27,22 @@ public:
     void BeginTarget(RenderTexture& target) override;
     void EndTarget() override;
 
+    // The window's frames are drawn into a texture that keeps the last one, so a frame redraws only
+    // the rectangles that changed; EndFrameTexture copies it into the window. False when the
+    // renderer cannot draw into textures (the caller then draws straight into the window).
+    bool BeginFrameTexture();
+    void EndFrameTexture();
+    // Redraws the recorded frame inside each rectangle only, over the background colour.
+    void Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background);
+
     // Frees textures of sprites and render textures that no longer exist.
     void ReleaseUnused();
+    // The pictures a recorded frame shows (a partial redraw draws only some of them).
+    void NoteShown(const DisplayList& list);
+    // Pictures from files are uploaded at the resolution they are shown at: halved up to this many
+    // times, and uploaded finer when a later frame shows them larger.
+    static constexpr int MaxLevel = 3;
+    std::size_t TextureBytes() const;
     SDL_Renderer* Native() const { return _renderer; }
     int DrawCalls() const { return _drawCalls; }
     void ResetDrawCalls() { _drawCalls = 0; }
@@ -39,15 +54,24 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        int width = 0, height = 0;  // of the texture
+        int level = 0;              // a picture from a file: its size halved this many times
+        bool fromFile = false;
+        long long lastShown = 0;    // the draw that last showed it
     };
-    SDL_Texture* TextureFor(const TextureSource& source);
+    // The texture of a source; a picture from a file at least as fine as the level asks.
+    SDL_Texture* TextureFor(const TextureSource& source, int level = 0);
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, CachedTexture> _spriteTextures;
     std::unordered_map<std::uint64_t, SDL_Texture*> _targetTextures;
     std::vector<RenderTexture*> _targets;
+    SDL_Texture* _frameTexture = nullptr;
+    int _frameWidth = 0, _frameHeight = 0;
+    bool _inFrameTexture = false;
     std::vector<float> _savedScales;
     std::vector<SDL_Vertex> _scratch;
     int _drawCalls = 0;
+    long long _draws = 0;
     Vector2 _outputSize;
     bool _software = false;  // SDL's software rasteriser crashes on some textured triangles past the edges
     std::vector<SDL_Vertex> _clipped;

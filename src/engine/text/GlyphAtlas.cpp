@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -20,11 +21,31 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas(int size) : _size(size) {
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(size) * size * 4, 0);
-    // White with coverage in alpha, so the vertex colour tints the glyphs.
+namespace {
+// White with coverage in alpha, so the vertex colour tints the glyphs.
+std::vector<std::uint8_t> ClearPixels(int width, int height) {
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
     for (std::size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
-    _picture = Sprite::FromPixels(size, size, std::move(clear), "glyph atlas");
+    return clear;
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int size, int firstHeight) : _size(size), _height(std::clamp(firstHeight, 1, size)) {
+    _picture = Sprite::FromPixels(size, _height, ClearPixels(size, _height), "glyph atlas");
+}
+
+void GlyphAtlas::Grow() {
+    int height = std::min(_size, _height * 2);
+    std::vector<std::uint8_t> pixels = ClearPixels(_size, height);
+    const auto& old = _picture->Pixels();
+    std::copy(old.begin(), old.end(), pixels.begin());  // the rows so far, at the top
+    _height = height;
+    _picture->Resize(_size, _height, std::move(pixels));
+    float w = static_cast<float>(_size), h = static_cast<float>(_height);
+    for (auto& [key, glyph] : _glyphs)
+        if (!glyph.empty)
+            glyph.uv = {glyph.atlasX / w, 1 - (glyph.atlasY + glyph.height) / h, glyph.width / w, glyph.height / h};
+    ++_generation;
 }
 
 void GlyphAtlas::Reset() {
@@ -50,7 +71,8 @@ const AtlasGlyph& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, int pix
             _shelfX = 0;
             _shelfHeight = 0;
         }
-        if (_shelfY + h > _size) {
+        while (_shelfY + h > _height && _height < _size) Grow();
+        if (_shelfY + h > _height) {
             Log::Info("Glyph atlas full; starting it over");
             Reset();
         }
@@ -60,9 +82,11 @@ const AtlasGlyph& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, int pix
                 pixels[(static_cast<std::size_t>(_shelfY + y) * _size + _shelfX + x) * 4 + 3] =
                     bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
         _picture->MarkChanged(_shelfY, _shelfY + bitmap.height - 1);
-        float s = static_cast<float>(_size);
+        float s = static_cast<float>(_size), t = static_cast<float>(_height);
         // uv origin bottom-left: the picture's top row is v = 1.
-        placed.uv = {_shelfX / s, 1 - (_shelfY + bitmap.height) / s, bitmap.width / s, bitmap.height / s};
+        placed.uv = {_shelfX / s, 1 - (_shelfY + bitmap.height) / t, bitmap.width / s, bitmap.height / t};
+        placed.atlasX = _shelfX;
+        placed.atlasY = _shelfY;
         placed.width = bitmap.width;
         placed.height = bitmap.height;
         placed.left = bitmap.left;

@@ -104,8 +104,9 @@ void Text::Draw(Renderer& renderer) {
         return;
     }
     std::vector<Mesh> meshes;
-    // When the atlas fills up and starts over midway, the quads made before point at lost glyphs.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // When the atlas grows or starts over midway, the quads made before point at moved or lost
+    // glyphs: lay them out again (it grows a few times at most before it starts over).
+    for (int attempt = 0; attempt < 6; ++attempt) {
         std::uint64_t generation = atlas.Generation();
         meshes.assign(2, Mesh{});
         meshes[0].texture.sprite = atlas.Picture().get();

@@ -117,3 +117,28 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilentlyAndStillCountsItsSounds) {
     Audio::PlayOneShot(clip);
     EXPECT_EQ(Audio::PlayedCount(), 1);
 }
+
+TEST_F(AudioTest, OpeningInTheBackgroundSettlesToTheSameAnswerWithItsWarningLoggedOnce) {
+    // With the dummy device: a sound loaded before the device is open still plays once it is
+    auto early = AudioClip::Load(folder / "correct.wav");
+    Audio::OpenInBackground();
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(Audio::Open()) << "waits for the worker";
+    Audio::PlayOneShot(early);
+    EXPECT_EQ(Audio::PlayedCount(), 1);
+    EXPECT_TRUE(early->Decode());
+    Audio::Close();
+
+    // Without a device: the worker's warning is logged once, on the main thread
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::ClearRecent();
+    Audio::OpenInBackground();
+    bool opened = Audio::Open();
+    if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(opened);
+    int warnings = 0;
+    for (const LogEntry& e : Log::Recent()) warnings += e.type == LogType::Warning;
+    EXPECT_EQ(warnings, 1);
+}

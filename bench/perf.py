@@ -127,8 +127,19 @@ def idle_figures(game, display, runs, old, folder, pick=""):
         print(f"  {screen:28s} {median(values):6.1f} % of a core  (runs: {', '.join(f'{v:.1f}' for v in values)})")
 
 
+def bare_peak_mb(build, env):
+    """Peak resident memory of the bare SDL program (window and renderer, one frame presented)."""
+    bare = os.path.join(build, "bench", "bench_bare_start")
+    if not os.path.exists(bare):
+        bare = os.path.join(ROOT, "build", "release", "bench", "bench_bare_start")
+    process = subprocess.Popen([bare], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(process.pid, 0)
+    return usage.ru_maxrss / 1024
+
+
 def memory_figures(game, display, runs, folder):
-    print("== Peak resident memory in a window")
+    bare = median([bare_peak_mb(os.path.dirname(game), display.env) for _ in range(runs)])
+    print(f"== Peak resident memory in a window (lower bound: the bare SDL program, {bare:.1f} MB)")
     edition = ["--edition", os.path.join(ROOT, "editions/usa")]
     cases = [
         ("after start", [], "until-menu StartMenu 5\nwait 3\n"),
@@ -148,7 +159,7 @@ def memory_figures(game, display, runs, folder):
             peaks.append(samples[-1][3] / 1024)
             ends.append(samples[-1][2] / 1024)
         results[name] = (median(peaks), median(ends))
-        print(f"  {name:28s} peak {median(peaks):6.1f} MB, resident at the end {median(ends):6.1f} MB")
+        print(f"  {name:28s} peak {median(peaks):6.1f} MB (ratio {median(peaks) / bare:4.2f}), resident at the end {median(ends):6.1f} MB")
     if "after three quizzes" in results and "after six quizzes" in results:
         growth = results["after six quizzes"][1] - results["after three quizzes"][1]
         print(f"  growth from the third to the sixth quiz: {growth:+.1f} MB resident")

@@ -32,7 +32,7 @@ std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alp
         for (int x = 0; x < size; ++x) {
             float r = FastLength(x + 0.5f - radius, y + 0.5f - radius) / radius;
             float a = std::clamp(alpha(r, 1 / radius), 0.f, 1.f);
-            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
         }
     return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
 }

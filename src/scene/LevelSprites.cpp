@@ -19,7 +19,7 @@ template <typename Distance>
 std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const Distance& distance,
                                       engine::Color color = engine::Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
-    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float alpha = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.f, 1.f);

@@ -122,8 +122,8 @@ std::shared_ptr<engine::Sprite> LicenceBadges::Badge(std::string_view text, std:
                 float inner = Coverage(edge + rim);  // 1 inside the rim
                 float light = std::max(1 - inner, Coverage(nearest[at] - stroke));
                 std::uint8_t* out = &rgba[at * 4];
-                for (int k = 0; k < 3; ++k) out[k] = static_cast<std::uint8_t>(std::lround((fill[k] + (1 - fill[k]) * light) * 255));
-                out[3] = static_cast<std::uint8_t>(std::lround(shape * 255));
+                for (int k = 0; k < 3; ++k) out[k] = static_cast<std::uint8_t>((fill[k] + (1 - fill[k]) * light) * 255 + 0.5f);
+                out[3] = static_cast<std::uint8_t>(shape * 255 + 0.5f);
             }
         return engine::Sprite::FromPixels(Width, Height, std::move(rgba), std::string(name));
     });

@@ -236,6 +236,7 @@ MapLoupe* BuildLoupe(engine::Object* mapMask) {
     loupe->source = mapMask;
     object->SetActive(false);
     return loupe;
+}
 
 // The frames of the quiz's small maps take the map's own sea, so a map that is zoomed or moved
 // within its frame reads as one sea to the frame's edges.

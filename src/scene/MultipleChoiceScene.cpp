@@ -44,7 +44,7 @@ float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 template <typename Distance>
 std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const Distance& distance, Color color = Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
-    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float alpha = Coverage(distance(x + 0.5f, y + 0.5f));
@@ -67,10 +67,10 @@ std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, 
             float d = distance(x + 0.5f, y + 0.5f);
             float inner = Coverage(d), outer = Coverage(d - rim) * 0.45f;
             float alpha = inner + (1 - inner) * outer;
-            std::uint8_t grey = static_cast<std::uint8_t>(std::lround(alpha > 0 ? 255 * inner / alpha : 0));
+            std::uint8_t grey = static_cast<std::uint8_t>((alpha > 0 ? 255 * inner / alpha : 0) + 0.5f);
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
             p[0] = p[1] = p[2] = grey;
-            p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            p[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
     return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
 }

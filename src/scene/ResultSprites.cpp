@@ -34,10 +34,10 @@ std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& 
             engine::Color c{fill.r * inner + rimColor.r * (1 - inner), fill.g * inner + rimColor.g * (1 - inner),
                             fill.b * inner + rimColor.b * (1 - inner), outer * fill.a};
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
-            p[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
-            p[2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
-            p[3] = static_cast<std::uint8_t>(std::lround(c.a * 255));
+            p[0] = static_cast<std::uint8_t>(c.r * 255 + 0.5f);
+            p[1] = static_cast<std::uint8_t>(c.g * 255 + 0.5f);
+            p[2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
+            p[3] = static_cast<std::uint8_t>(c.a * 255 + 0.5f);
         }
     return engine::Sprite::FromPixels(width, height, std::move(rgba), name);
 }
@@ -179,7 +179,7 @@ std::shared_ptr<engine::Sprite> ResultSprites::Gradient(int width, int height) {
             float t = static_cast<float>(y) / std::max(1, height - 1);
             float alpha = 1 - t * t * (3 - 2 * t);
             for (int x = 0; x < width; ++x)
-                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
         return engine::Sprite::FromPixels(width, height, std::move(rgba), "result_gradient");
     });

@@ -27,7 +27,7 @@ std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& 
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             float alpha = Coverage(distance(x + 0.5f, y + 0.5f));
-            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
     return engine::Sprite::FromPixels(width, height, std::move(rgba), name);
 }
@@ -137,7 +137,7 @@ std::shared_ptr<engine::Sprite> SceneSprites::RoundedFrame(int width, int height
                 float shape = Coverage(d);
                 float ring = Coverage(d + b);  // 1 inside the inner edge of the border
                 float alpha = shape * (fillAlpha * ring + (1 - ring));
-                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+                rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
             }
         return engine::Sprite::FromPixels(width, height, std::move(rgba), "ui_frame");
     });

@@ -223,9 +223,9 @@ std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
                 float fill = inside(x + 0.5f, y + 0.5f, bordered ? 0.8f : 1.f), rim = bordered ? inside(x + 0.5f, y + 0.5f, 1.f) : 0.f;
                 float alpha = std::max(fill, rim);
                 float shade = alpha > 0 ? fill / alpha : 1;
-                auto channel = static_cast<std::uint8_t>(std::lround((0.25f + 0.75f * shade) * 255));
+                auto channel = static_cast<std::uint8_t>((0.25f + 0.75f * shade) * 255 + 0.5f);
                 px[0] = px[1] = px[2] = channel;
-                px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+                px[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
             }
         return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
     });

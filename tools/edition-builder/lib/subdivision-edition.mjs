@@ -18,6 +18,7 @@ import { camelName, silhouetteSvg } from './nations.mjs';
 import * as pictures from './pictures.mjs';
 import { languages, strings } from '../data/strings.mjs';
 import { kindStrings } from '../data/subdivision-strings.mjs';
+import { houseAdWords } from '../data/house-ads.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -332,10 +333,7 @@ function buildSprites(out, raster, edition, regions, geo, projections, drawn) {
   for (const [language, svg] of Object.entries(pictures.languageFlags)) {
     raster.add(svg, join(sprites, 'ui', `lang_${language}.png`), 192, 128);
   }
-  for (const [name, svg] of Object.entries(edition.houseAds)) {
-    const [w, h] = name.startsWith('ad_banner') ? [960, 150] : [1080, 1920];
-    raster.add(svg, join(sprites, 'ads', `${name}.png`), w, h);
-  }
+  pictures.addHouseAds(raster, join(sprites, 'ads'), edition.houseAds, languages, houseAdWords);
   // The start menu's find-on-map preview: an arrow (the first child) over the map thumbnail,
   // pointing at the example region.
   const m9 = join(out, 'templates', `M9_${edition.name}`);
@@ -473,7 +471,7 @@ export async function buildSubdivisionEdition(out, edition) {
         contentLicences: edition.contentLicences,
         consentHost: '',
         analyticsEndpoint: '',
-        houseAds: Object.keys(edition.houseAds).map((n) => `sprites/ads/${n}.png`).join(' '),
+        houseAds: Object.keys(edition.houseAds(() => '')).map((n) => `sprites/ads/${n}.png`).join(' '),
       },
     });
     if (process.env.EDITION_SIZES) {

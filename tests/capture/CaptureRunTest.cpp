@@ -120,7 +120,10 @@ TEST_F(CaptureRun, TheScreenshotFlowWritesEachLanguagesNumberedScreens) {
             EXPECT_EQ(capture["language"], language);
             std::vector<std::string> texts = capture["texts"].get<std::vector<std::string>>();
             for (const std::string& text : language == "English" ? screen.english : screen.german)
-                EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << "no text \"" << text << "\"";
+                // A button's text may follow its mark ("<mark> Start").
+                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& shown) {
+                    return shown == text || (shown.size() > text.size() && shown.ends_with(" " + text));
+                })) << "no text \"" << text << "\"";
 
             std::uint32_t width = 0, height = 0;
             ASSERT_TRUE(engine::Sprite::ReadPngHeader((pictures / file).string(), width, height));

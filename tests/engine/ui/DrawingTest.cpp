@@ -132,7 +132,7 @@ TEST_P(DrawingTest, DemoSceneDrawsWhereItsElementsAre) {
     outline->SetEffectDistance({20, 20});
 
     // When it is drawn headless
-    auto file = std::filesystem::current_path() / (GetParam() ? "ui-demo-software.png" : "ui-demo.png");
+    auto file = std::filesystem::temp_directory_path() / (GetParam() ? "ui-demo-software.png" : "ui-demo.png");
     ASSERT_TRUE(display->SaveScreenshot(file));
     EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
 

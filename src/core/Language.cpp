@@ -15,7 +15,8 @@ constexpr std::array<Known, 6> KnownLanguages = {{
 }};
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    // Iterator form: the web build's standard library has no ranges algorithms.
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cmath>
@@ -35,12 +37,17 @@ AudioState& State() {
     return state;
 }
 
+#ifndef __EMSCRIPTEN__
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // Without a sound card ALSA prints its own errors (eight lines) before SDL says the device did
 // not open, which the game reports in one line of its own. SDL loads libasound itself, so its
 // error handler is set through the same library, whenever that library is there.
 void QuietAlsaErrors() {
+#ifdef __EMSCRIPTEN__
+    // A browser has no ALSA, and loading a library there ends the page.
+#else
     static bool done = false;
     if (done) return;
     done = true;
@@ -50,6 +57,7 @@ void QuietAlsaErrors() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(IgnoreAlsaError);
+#endif
 }
 
 // Opens the device; the warning to log when it cannot (empty when it opened).

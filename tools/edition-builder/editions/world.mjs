@@ -317,7 +317,8 @@ function buildSprites(out, raster, regions, members, atlas) {
   const m9 = join(out, 'templates', `M9_${NAME}`);
   raster.add(thumbnail, join(m9, 'thumbnail.png'), THUMBNAIL_SIZE, THUMBNAIL_SIZE);
   raster.add(pictures.arrow, join(m9, 'arrow.png'), 128, 128);
-  const units = 300;
+  // As tall as the start menu card's map frame (300 wide, about 205 high), so the globe stays inside it.
+  const units = 190;
   const [px, py] = orthographic(groups[0].centre, THUMBNAIL_SIZE)([-52, -10]);
   const round = (v) => Number(decimal(v, 3));
   writeJson(join(m9, 'map.json'), {

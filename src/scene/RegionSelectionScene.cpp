@@ -45,7 +45,6 @@ namespace {
 
 const Color Ink{0.13f, 0.2f, 0.35f, 1};
 const Color Grey{0.45f, 0.5f, 0.58f, 1};
-const Color Green{0.27f, 0.72f, 0.36f, 1};
 const Color BoxFill{0.93f, 0.95f, 0.98f, 1};
 
 // Sizes of the page and its grid: six columns of square tiles, nine rows on a tall phone.

@@ -345,9 +345,13 @@ void AnalyticsService::WorkerLoop() {
     SteadyClock::time_point oldest{};
     SteadyClock::time_point retryAt{};
     auto retryDelay = _options.retryDelay;
+    // Counted before this run's lines, so that one written in between counts as this run's.
     std::size_t pending = PendingLines();
-    // What earlier runs left goes out at once.
-    if (pending > 0) oldest = SteadyClock::now() - _options.batchDelay;
+    std::size_t thisRun = _loop.linesThisRun;
+    // What earlier runs left goes out at once; lines this run wrote before the worker started
+    // wait for their batch as any other.
+    if (pending > thisRun) oldest = SteadyClock::now() - _options.batchDelay;
+    else if (pending > 0) oldest = SteadyClock::now();
 
     while (!_stop) {
         SteadyClock::time_point now = SteadyClock::now();

@@ -137,7 +137,8 @@ private:
         bool started = false;     // as the worker would be
         bool userPoster = false;  // post came with the options: called right there
         std::size_t pending = 0;
-        std::size_t linesThisRun = 0;
+        // Lines this run wrote; read by the worker too, to tell them from what earlier runs left.
+        std::atomic<std::size_t> linesThisRun{0};
         std::chrono::steady_clock::time_point oldest{}, retryAt{};
         std::chrono::milliseconds retryDelay{0};
         std::unique_ptr<platform::HttpPostRequest> sending;

@@ -5,6 +5,7 @@
 import { join } from 'node:path';
 import { geoConicConformal, geoPath } from 'd3-geo';
 import { feature, mesh } from 'topojson-client';
+import { PIXELS_PER_UNIT, ZOOM_MAX, ZOOM_MIN, node, svgOf, writeFlatMapTemplate, zoomFor } from '../lib/flat-map.mjs';
 import { decimal, writeJson, writeTable } from '../lib/files.mjs';
 import { Rasterizer } from '../lib/raster.mjs';
 import { readTerritoryNames } from '../lib/cldr.mjs';
@@ -17,11 +18,7 @@ import * as lists from '../data/world-regions.mjs';
 
 const NAME = 'Europe';
 const GROUP_ID = 'Europe';
-const PIXELS_PER_UNIT = 4;
 const UNITS_WIDE = 680;            // as the United States map: the location quiz's scale fits it to the screen
-const ZOOM_MIN = 1;
-const ZOOM_MAX = 6;
-const ZOOM_FILL = 0.45;            // a zoomed country takes at most this share of the map frame
 const FLAG_WIDTH = 512;
 const OUTLINE_SIZE = 512;
 const THUMBNAIL_WIDTH = 512;
@@ -74,13 +71,7 @@ function mapProjection(regions) {
 }
 
 const round = (v) => Number(decimal(v, 3));
-function node(name, rect, extra = {}) {
-  return { name, x: round(rect.x), y: round(rect.y), width: round(rect.width), height: round(rect.height), ...extra };
-}
 
-function svgOf(width, height, viewBox, body) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="${viewBox}">${body}</svg>`;
-}
 
 // The land of every region at 1:10m with the enclaves drawn as its own, and everything else as
 // land of no region.
@@ -110,7 +101,6 @@ function mapGeometry(regions, atlas) {
 
 function buildMapTemplate(out, raster, regions, geometry, path, frame) {
   const folder = join(out, 'templates', `Map_${NAME}`);
-  const full = { x: 0, y: 0, width: frame.unitsWide, height: frame.unitsHigh };
   const regionNodes = [];
   for (const r of regions) {
     const d = path(r.mapShape);
@@ -155,44 +145,8 @@ function buildMapTemplate(out, raster, regions, geometry, path, frame) {
   raster.add(pictures.whiteSquare, join(folder, 'shapes', 'square.png'), 8, 8);
   raster.add(pictures.whiteDot, join(folder, 'shapes', 'dot.png'), 64, 64);
 
-  const lineColour = [0.29, 0.33, 0.38, 1];
-  const outsideColour = [0.55, 0.58, 0.62, 1];
-  const root = node(`Map_${NAME}`, full, {
-    image: 'shapes/square.png',
-    color: [0.78, 0.87, 0.95, 1],
-    children: [
-      node('BackgroundGrey', full, {
-        children: [node('Shadow_land', { ...full, x: 1.5, y: -1.5 }, { image: 'land.png', color: [0, 0, 0, 0.18] })],
-      }),
-      // Land of no region in the edition (North Africa, the Near East) stays in this grey.
-      node('Regions', full, { image: 'land.png', color: [0.86, 0.86, 0.86, 1], children: regionNodes.map((r) => r.node) }),
-      node('BorderLines', full, {
-        components: ['UpdateOutlineThickness'],
-        children: [
-          node('Border_outside', full, { image: 'borders/outside.png', color: outsideColour, tags: ['thin'], outline: { color: outsideColour, distance: [0.1875, -0.1875] } }),
-          node('Border_countries', full, { image: 'borders/countries.png', color: lineColour, tags: ['thin'], outline: { color: lineColour, distance: [0.1875, -0.1875] } }),
-          node('Border_coast', full, { image: 'borders/coast.png', color: lineColour, tags: ['thick'], outline: { color: lineColour, distance: [0.75, -0.75] } }),
-        ],
-      }),
-      node('Bounds', full, { image: 'shapes/square.png', color: [1, 1, 1, 0] }),
-    ],
-  });
-  writeJson(join(folder, 'map.json'), {
-    format: 1,
-    name: `Map_${NAME}`,
-    pixelsPerUnit: PIXELS_PER_UNIT,
-    size: [round(frame.unitsWide), round(frame.unitsHigh)],
-    parents: { borderLines: 'BorderLines', backgroundGrey: 'BackgroundGrey', otherAlphaClip: null },
-    root,
-  });
+  writeFlatMapTemplate(folder, NAME, frame, regionNodes, { name: 'Border_countries', image: 'borders/countries.png' });
   return frameSvg;
-}
-
-function zoomFor(r, frame) {
-  const z = r.zoomRect;
-  const fit = Math.min((ZOOM_FILL * frame.unitsWide) / z.width, (ZOOM_FILL * frame.unitsHigh) / z.height);
-  const scale = Math.min(ZOOM_MAX, Math.max(ZOOM_MIN, fit));
-  return { scale: decimal(scale, 3), x: decimal(-z.x * scale, 2), y: decimal(-z.y * scale, 2) };
 }
 
 function buildSprites(out, raster, regions, geometry, path, frame, frameSvg) {

@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { geoArea, geoPath } from 'd3-geo';
 import { feature, mesh } from 'topojson-client';
+import { PIXELS_PER_UNIT, ZOOM_MAX, ZOOM_MIN, node, svgOf, writeFlatMapTemplate, zoomFor } from './flat-map.mjs';
 import { decimal, writeJson, writeTable } from './files.mjs';
 import { Rasterizer } from './raster.mjs';
 import { readSubdivisionNames } from './cldr.mjs';
@@ -22,12 +23,8 @@ import { houseAdWords } from '../data/house-ads.mjs';
 
 const require = createRequire(import.meta.url);
 
-const PIXELS_PER_UNIT = 4;
 const MAX_UNITS_WIDE = 680;        // as the United States map: the location quiz's scale fits it to the screen
 const MAX_UNITS_HIGH = 590;        // below the question box on a phone; taller countries get a narrower map
-const ZOOM_MIN = 1;
-const ZOOM_MAX = 6;
-const ZOOM_FILL = 0.45;            // a zoomed region takes at most this share of the map frame
 const FLAG_WIDTH = 512;
 const OUTLINE_SIZE = 512;
 const THUMBNAIL_WIDTH = 512;
@@ -38,12 +35,6 @@ class EditionError extends Error {}
 const fail = (message) => { throw new EditionError(message); };
 
 const round = (v) => Number(decimal(v, 3));
-function node(name, rect, extra = {}) {
-  return { name, x: round(rect.x), y: round(rect.y), width: round(rect.width), height: round(rect.height), ...extra };
-}
-function svgOf(width, height, viewBox, body) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="${viewBox}">${body}</svg>`;
-}
 
 // Names ------------------------------------------------------------------------------------------
 
@@ -199,7 +190,6 @@ function worldLand(edition) {
 function buildMapTemplate(out, raster, edition, regions, geo, projections) {
   const { mainPath, paths, insets, frame } = projections;
   const folder = join(out, 'templates', `Map_${edition.name}`);
-  const full = { x: 0, y: 0, width: frame.unitsWide, height: frame.unitsHigh };
   const regionNodes = [];
   for (const r of regions) {
     const path = paths.get(r.code);
@@ -271,44 +261,8 @@ function buildMapTemplate(out, raster, edition, regions, geo, projections) {
   raster.add(pictures.whiteSquare, join(folder, 'shapes', 'square.png'), 8, 8);
   raster.add(pictures.whiteDot, join(folder, 'shapes', 'dot.png'), 64, 64);
 
-  const lineColour = [0.29, 0.33, 0.38, 1];
-  const outsideColour = [0.55, 0.58, 0.62, 1];
-  const root = node(`Map_${edition.name}`, full, {
-    image: 'shapes/square.png',
-    color: [0.78, 0.87, 0.95, 1],
-    children: [
-      node('BackgroundGrey', full, {
-        children: [node('Shadow_land', { ...full, x: 1.5, y: -1.5 }, { image: 'land.png', color: [0, 0, 0, 0.18] })],
-      }),
-      // Land of other countries stays in this grey.
-      node('Regions', full, { image: 'land.png', color: [0.86, 0.86, 0.86, 1], children: regionNodes.map((r) => r.node) }),
-      node('BorderLines', full, {
-        components: ['UpdateOutlineThickness'],
-        children: [
-          node('Border_outside', full, { image: 'borders/outside.png', color: outsideColour, tags: ['thin'], outline: { color: outsideColour, distance: [0.1875, -0.1875] } }),
-          node('Border_regions', full, { image: 'borders/regions.png', color: lineColour, tags: ['thin'], outline: { color: lineColour, distance: [0.1875, -0.1875] } }),
-          node('Border_coast', full, { image: 'borders/coast.png', color: lineColour, tags: ['thick'], outline: { color: lineColour, distance: [0.75, -0.75] } }),
-        ],
-      }),
-      node('Bounds', full, { image: 'shapes/square.png', color: [1, 1, 1, 0] }),
-    ],
-  });
-  writeJson(join(folder, 'map.json'), {
-    format: 1,
-    name: `Map_${edition.name}`,
-    pixelsPerUnit: PIXELS_PER_UNIT,
-    size: [round(frame.unitsWide), round(frame.unitsHigh)],
-    parents: { borderLines: 'BorderLines', backgroundGrey: 'BackgroundGrey', otherAlphaClip: null },
-    root,
-  });
+  writeFlatMapTemplate(folder, edition.name, frame, regionNodes, { name: 'Border_regions', image: 'borders/regions.png' });
   return { frameSvg, landBody, clipped };
-}
-
-function zoomFor(r, frame) {
-  const z = r.zoomRect;
-  const fit = Math.min((ZOOM_FILL * frame.unitsWide) / z.width, (ZOOM_FILL * frame.unitsHigh) / z.height);
-  const scale = Math.min(ZOOM_MAX, Math.max(ZOOM_MIN, fit));
-  return { scale: decimal(scale, 3), x: decimal(-z.x * scale, 2), y: decimal(-z.y * scale, 2) };
 }
 
 // Sprites ----------------------------------------------------------------------------------------

@@ -149,9 +149,29 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<st
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::FromPainter(int width, int height, std::string name, Painter paint) {
+    if (width <= 0 || height <= 0 || static_cast<std::uint32_t>(width) > MaxSide || static_cast<std::uint32_t>(height) > MaxSide ||
+        !paint)
+        return nullptr;
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->_name = std::move(name);
+    sprite->_width = width;
+    sprite->_height = height;
+    sprite->_painter = std::move(paint);
+    return sprite;
+}
+
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
     if (_decoded) return _pixels;
     _decoded = true;
+    if (_painter) {
+        _pixels = _painter();
+        if (_pixels.size() != static_cast<std::size_t>(_width) * _height * 4) {
+            Log::Error("Picture " + _name + " was painted at the wrong size");
+            _pixels.clear();
+        }
+        return _pixels;
+    }
     if (!IsReadable()) {
         Log::Error("Could not read picture " + _name + ": " + _file + " is missing or not a PNG");
         return _pixels;

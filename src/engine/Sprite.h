@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ public:
     static std::shared_ptr<Sprite> FromPngBytes(std::vector<std::uint8_t> bytes, std::string name);
     // A sprite of plain pixels (RGBA, 8 bits each, rows top to bottom).
     static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
+    // A picture of a known size that code paints on first use (width × height RGBA pixels, rows
+    // top to bottom). Like a file's, its pixels can be made again, so a renderer frees them once
+    // it holds them as a texture; the painter runs on the main thread.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<Sprite> FromPainter(int width, int height, std::string name, Painter paint);
 
     // Larger pictures are refused: no texture takes them, and decoding one could take gigabytes.
     static constexpr std::uint32_t MaxSide = 16384;
@@ -41,7 +47,7 @@ public:
     const std::vector<std::uint8_t>& Pixels() const;
     bool IsDecoded() const { return _decoded; }
     // Whether the pixels can be decoded again from the file or bytes they came from.
-    bool CanDecodeAgain() const { return !_file.empty() || !_pngBytes.empty(); }
+    bool CanDecodeAgain() const { return !_file.empty() || !_pngBytes.empty() || _painter; }
     // Frees the decoded pixels of a picture that can decode them again, once a renderer holds them
     // as a texture: the next Pixels or AlphaAt decodes again. The version stays, so no renderer
     // uploads again. Pictures made of pixels keep theirs.
@@ -78,6 +84,7 @@ private:
     std::string _name;
     std::string _file;
     std::vector<std::uint8_t> _pngBytes;
+    Painter _painter;
     void ReadSize() const;
     mutable bool _sizeRead = true;
     mutable int _width = 0, _height = 0;

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   libfreetype-dev libharfbuzz-dev libunibreak-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   xvfb xauth sox bc libgl1-mesa-dri

@@ -1,8 +1,5 @@
 #include "engine/Sprite.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -163,6 +160,10 @@ std::shared_ptr<Sprite> Sprite::FromPainter(int width, int height, std::string n
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {
     if (_decoded) return _pixels;
+    if (_job && _job->level == 0) {
+        TakeDecodeAhead(true);
+        if (_decoded) return _pixels;
+    }
     _decoded = true;
     if (_painter) {
         _pixels = _painter();
@@ -176,42 +177,99 @@ const std::vector<std::uint8_t>& Sprite::Pixels() const {
         Log::Error("Could not read picture " + _name + ": " + _file + " is missing or not a PNG");
         return _pixels;
     }
-    SDL_RWops* rw = nullptr;
-    std::vector<std::uint8_t> fileBytes;
-    if (!_pngBytes.empty()) {
-        rw = SDL_RWFromConstMem(_pngBytes.data(), static_cast<int>(_pngBytes.size()));
-    } else {
-        rw = SDL_RWFromFile(_file.c_str(), "rb");
-    }
-    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!loaded) {
-        Log::Error("Could not decode picture " + _name + ": " + SDL_GetError());
+    std::string error;
+    picture::Pixels decoded = picture::Decode(_file, _pngBytes.empty() ? nullptr : &_pngBytes, 0, &error);
+    if (decoded.Empty()) {
+        Log::Error("Could not decode picture " + _name + ": " + error);
         return _pixels;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return _pixels;
-    if (rgba->w != _width || rgba->h != _height) {
+    if (decoded.width != _width || decoded.height != _height) {
         // The file was replaced after its header was read; the pixels decide, or renderers would
         // read past them.
         Log::Error("Picture " + _name + " changed its size while loading");
-        _width = rgba->w;
-        _height = rgba->h;
+        _width = decoded.width;
+        _height = decoded.height;
     }
-    _pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(_pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
+    _pixels = std::move(decoded.rgba);
     return _pixels;
 }
 
 void Sprite::ReleasePixels() const {
-    if (!CanDecodeAgain() || !_decoded || _pixels.empty()) return;
+    if (!CanDecodeAgain()) return;
+    picture::Pixels().rgba.swap(_halved.rgba);
+    _halved = picture::Pixels{};
+    if (!_decoded || _pixels.empty()) return;
     std::vector<std::uint8_t>().swap(_pixels);
     _decoded = false;
+}
+
+void Sprite::DecodeAhead(int level) const {
+    if (!IsPng() || level < 0 || ReadyAtLevel(level) || (_uploadedLevel >= 0 && _uploadedLevel <= level)) return;
+    if (_job && _job->level <= level) return;
+    if (!IsReadable()) return;
+    _job = std::make_shared<picture::DecodeJob>(_file, _pngBytes, level);
+    picture::DecodeLater(_job);
+}
+
+void Sprite::TakeDecodeAhead(bool wait) const {
+    if (!_job) return;
+    if (!_job->Done() && !wait) return;
+    std::shared_ptr<picture::DecodeJob> job = std::move(_job);
+    job->Wait();
+    picture::Pixels& result = job->Result();
+    if (result.Empty()) {
+        Log::Error("Could not decode picture " + _name + ": " + job->Error());
+        return;
+    }
+    // A file replaced since its header was read: its pixels are not this picture's.
+    if (result.width != picture::HalvedSide(Width(), result.level) || result.height != picture::HalvedSide(Height(), result.level))
+        return;
+    if (result.level == 0) {
+        if (!_decoded) _pixels = std::move(result.rgba), _decoded = true;
+    } else if (_halved.Empty() || result.level < _halved.level) {
+        _halved = std::move(result);
+    }
+}
+
+bool Sprite::ReadyAtLevel(int level) const {
+    TakeDecodeAhead(false);
+    if (_decoded && !_pixels.empty()) return true;
+    return !_halved.Empty() && _halved.level <= level;
+}
+
+Sprite::View Sprite::PixelsAtLevel(int level) const {
+    if (!CanDecodeAgain() || level <= 0) {
+        const auto& whole = Pixels();
+        return whole.empty() ? View{} : View{whole.data(), _width, _height};
+    }
+    if (_job && _job->level <= level) TakeDecodeAhead(true);
+    TakeDecodeAhead(false);
+    if (!_halved.Empty() && _halved.level <= level) {
+        if (_halved.level < level)
+            _halved = picture::Downscaled(_halved.rgba, _halved.width, _halved.height, level - _halved.level), _halved.level = level;
+        return {_halved.rgba.data(), _halved.width, _halved.height};
+    }
+    if (_decoded && !_pixels.empty()) {
+        _halved = picture::Downscaled(_pixels, _width, _height, level);
+    } else if (_painter) {
+        const auto& whole = Pixels();
+        if (whole.empty()) return {};
+        _halved = picture::Downscaled(whole, _width, _height, level);
+    } else {
+        if (!IsReadable()) return {};
+        std::string error;
+        picture::Pixels decoded = picture::Decode(_file, _pngBytes.empty() ? nullptr : &_pngBytes, level, &error);
+        if (decoded.Empty()) {
+            Log::Error("Could not decode picture " + _name + ": " + error);
+            return {};
+        }
+        if (decoded.width != picture::HalvedSide(_width, level) || decoded.height != picture::HalvedSide(_height, level)) {
+            Log::Error("Picture " + _name + " changed its size while loading");
+            return {};
+        }
+        _halved = std::move(decoded);
+    }
+    return {_halved.rgba.data(), _halved.width, _halved.height};
 }
 
 float Sprite::AlphaAt(float u, float v) const {

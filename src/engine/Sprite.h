@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/PictureDecoding.h"
 
 namespace engine {
 
@@ -47,11 +48,33 @@ public:
     const std::vector<std::uint8_t>& Pixels() const;
     bool IsDecoded() const { return _decoded; }
     // Whether the pixels can be decoded again from the file or bytes they came from.
-    bool CanDecodeAgain() const { return !_file.empty() || !_pngBytes.empty() || _painter; }
-    // Frees the decoded pixels of a picture that can decode them again, once a renderer holds them
-    // as a texture: the next Pixels or AlphaAt decodes again. The version stays, so no renderer
-    // uploads again. Pictures made of pixels keep theirs.
+    bool CanDecodeAgain() const { return IsPng() || _painter; }
+    // Whether the pixels come from a PNG file or PNG bytes, so a worker can decode them.
+    bool IsPng() const { return !_file.empty() || !_pngBytes.empty(); }
+    // Frees the decoded pixels (whole or halved) of a picture that can decode them again, once a
+    // renderer holds them as a texture: the next Pixels or AlphaAt decodes again. The version
+    // stays, so no renderer uploads again. Pictures made of pixels keep theirs.
     void ReleasePixels() const;
+
+    // The picture halved `level` times (0: whole), for a texture of the size it is shown at. Taken
+    // from a decode ahead (waiting for it if it is still running), from the pixels at hand, or
+    // decoded now; a halved picture is decoded without the whole one. Valid until the next call
+    // on this sprite that changes its pixels. Pictures made of pixels come whole only.
+    struct View {
+        const std::uint8_t* rgba = nullptr;
+        int width = 0, height = 0;
+    };
+    View PixelsAtLevel(int level) const;
+    // Whether PixelsAtLevel(level) has its pixels at hand, without decoding or waiting.
+    bool ReadyAtLevel(int level) const;
+    // Starts decoding the picture halved `level` times on a worker thread, for a screen about to
+    // show it; PixelsAtLevel takes the result. Nothing for pictures that are not from a PNG, or
+    // whose pixels at that level are at hand or on their way.
+    void DecodeAhead(int level) const;
+    bool DecodingAhead() const { return _job != nullptr; }
+    // A renderer holds the picture as a texture halved that many times: a decode ahead at that
+    // level or a coarser one is not needed.
+    void NoteUploaded(int level) const { _uploadedLevel = level; }
     // Alpha 0..1 at a point given in 0..1 of the picture (u to the right, v upwards).
     float AlphaAt(float u, float v) const;
 
@@ -63,6 +86,9 @@ public:
     // Pixels to change in place (glyph atlases, composed pictures); call MarkChanged afterwards.
     std::vector<std::uint8_t>& EditPixels();
     void MarkChanged();
+    // A decode ahead brought a sharper copy than renderers hold: they upload again, and whatever
+    // shows the picture is drawn again.
+    void MarkSharper() const { ++_version; }
     // New pixels of another size for a picture made of pixels (a growing atlas): the same sprite,
     // so meshes that point at it stay valid; renderers make its texture anew.
     void Resize(int width, int height, std::vector<std::uint8_t> rgba);
@@ -90,7 +116,12 @@ private:
     mutable int _width = 0, _height = 0;
     mutable std::vector<std::uint8_t> _pixels;
     mutable bool _decoded = false;
-    std::uint64_t _version = 1;
+    // Takes the decode ahead's result when it is done (or waits for it).
+    void TakeDecodeAhead(bool wait) const;
+    mutable std::shared_ptr<picture::DecodeJob> _job;
+    mutable picture::Pixels _halved;
+    mutable int _uploadedLevel = -1;  // level 1 or more; the whole picture is _pixels
+    mutable std::uint64_t _version = 1;
     struct RowChange {
         std::uint64_t version;
         int first, last;

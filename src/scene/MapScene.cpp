@@ -44,6 +44,7 @@
 #include "menus/SelectRegionsMenu.h"
 #include "scene/GlobeScene.h"
 #include "scene/MenuScreens.h"
+#include "scene/PicturesAhead.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneSprites.h"
 
@@ -322,10 +323,12 @@ MapScene MapScene::Build(const MenuScreens& screens, RegionsGenerator& loader, M
             if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();
             GlobeScene::Build();
             MapInstances::InstantiateGlobe(*loader.globe_Template, errors);
+            PicturesAhead::Begin();
             return;
         }
         if (!loader.map_Template) return;
         MapInstances::InstantiateMap(*loader.map_Template, errors);
+        PicturesAhead::Begin();
         if (auto* map = dynamic_cast<FlatMapController*>(MapReferences::Instance().locationsMapController)) {
             FitMapMask(*mask, map->Transform().SizeDelta().x, map->Transform().SizeDelta().y);
             if (MapReferences::Instance().PlaceBelowMapMask) MapReferences::Instance().PlaceBelowMapMask();

@@ -132,6 +132,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
         return nullptr;
     }
     state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer);
+    state->renderer->SetSharpenInBackground(!options.headless || options.sharpenInBackground);
     std::unique_ptr<Display> display(new Display(std::move(state)));
     display->SyncScreen();
     return display;

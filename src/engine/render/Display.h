@@ -37,6 +37,10 @@ struct DisplayOptions {
     std::optional<WindowPlacement> placement;
     // Headless only: DrawFrame draws only what changed, as a window does (a window always does).
     bool partialRedraw = false;
+    // Headless only: a picture shown larger than its texture is drawn from it while a worker
+    // decodes the sharper copy, as in a window (headless frames otherwise wait for it, so that what
+    // they show does not depend on timing).
+    bool sharpenInBackground = false;
 };
 
 class Display {

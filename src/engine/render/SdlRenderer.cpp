@@ -14,28 +14,6 @@ namespace {
 // Rounds half up without a library call: this runs four times for every vertex of a frame.
 Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
 
-// The picture halved `level` times: each pixel the mean of its block, colours weighted by alpha
-// so that clear pixels lend no colour to the edges.
-std::vector<std::uint8_t> Downscaled(const std::vector<std::uint8_t>& rgba, int width, int height, int level) {
-    int block = 1 << level;
-    int w = (width + block - 1) / block, h = (height + block - 1) / block;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
-            for (int sy = y * block; sy < std::min(height, (y + 1) * block); ++sy) {
-                const std::uint8_t* p = &rgba[(static_cast<std::size_t>(sy) * width + x * block) * 4];
-                for (int sx = x * block; sx < std::min(width, (x + 1) * block); ++sx, p += 4) {
-                    r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3];
-                    ++n;
-                }
-            }
-            std::uint8_t* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
-            if (a > 0) o[0] = static_cast<std::uint8_t>(r / a), o[1] = static_cast<std::uint8_t>(g / a), o[2] = static_cast<std::uint8_t>(b / a);
-            o[3] = static_cast<std::uint8_t>((a + n / 2) / n);
-        }
-    return out;
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -196,20 +174,35 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source, int level) {
     cached.lastShown = _draws;
     bool fromFile = sprite.CanDecodeAgain();
     if (!fromFile) level = 0;
-    if (cached.texture && cached.version == sprite.Version() && cached.level <= level) return cached.texture;
-    const auto& pixels = sprite.Pixels();
-    if (pixels.empty()) return nullptr;
-    int width = std::max(1, (sprite.Width() + (1 << level) - 1) >> level);
-    int height = std::max(1, (sprite.Height() + (1 << level) - 1) >> level);
+    bool current = cached.texture && cached.version == sprite.Version();
+    if (current && cached.level <= level) return cached.texture;
+    if (current && fromFile && sprite.IsPng() && !sprite.ReadyAtLevel(level)) {
+        if (_sharpenInBackground) {
+            // Shown larger than its texture: drawn from it until the sharper copy comes.
+            sprite.DecodeAhead(level);
+            if (sprite.DecodingAhead()) {
+                auto [it, added] = _sharpening.try_emplace(sprite.Id(), Sharpening{&sprite, level});
+                if (!added) it->second.level = std::min(it->second.level, level);
+                return cached.texture;
+            }
+        }
+    }
+    Sprite::View pixels;
+    if (fromFile) {
+        pixels = sprite.PixelsAtLevel(level);
+    } else if (const auto& whole = sprite.Pixels(); !whole.empty()) {
+        pixels = {whole.data(), sprite.Width(), sprite.Height()};
+    }
+    if (!pixels.rgba) return nullptr;
+    int width = pixels.width, height = pixels.height;
     if (cached.texture && (cached.width != width || cached.height != height)) {
         SDL_DestroyTexture(cached.texture);  // resized, or shown at another resolution
         cached.texture = nullptr;
     }
     int first = 0, last = 0;
     if (cached.texture && !fromFile && sprite.ChangedRowsSince(cached.version, first, last)) {
-        SDL_Rect rows{0, first, sprite.Width(), last - first + 1};
-        SDL_UpdateTexture(cached.texture, &rows, pixels.data() + static_cast<std::size_t>(first) * sprite.Width() * 4,
-                          sprite.Width() * 4);
+        SDL_Rect rows{0, first, width, last - first + 1};
+        SDL_UpdateTexture(cached.texture, &rows, pixels.rgba + static_cast<std::size_t>(first) * width * 4, width * 4);
         cached.version = sprite.Version();
         return cached.texture;
     }
@@ -225,19 +218,14 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source, int level) {
         cached.width = width;
         cached.height = height;
     }
-    if (level == 0) {
-        SDL_UpdateTexture(cached.texture, nullptr, pixels.data(), sprite.Width() * 4);
-    } else {
-        std::vector<std::uint8_t> smaller = Downscaled(pixels, sprite.Width(), sprite.Height(), level);
-        SDL_UpdateTexture(cached.texture, nullptr, smaller.data(), width * 4);
-    }
+    SDL_UpdateTexture(cached.texture, nullptr, pixels.rgba, width * 4);
     cached.version = sprite.Version();
     cached.level = level;
     cached.fromFile = fromFile;
-    // The texture holds the whole picture now; one from a file decodes again if anyone asks for
-    // it. A coarser texture keeps the pixels, for when the picture is shown larger: a large
-    // picture takes longer to decode than a frame lasts.
-    if (level == 0) sprite.ReleasePixels();
+    // The texture holds the picture now; one that can be decoded or painted again is, at whatever
+    // size it is next asked for.
+    if (fromFile) sprite.ReleasePixels();
+    sprite.NoteUploaded(level);
     return cached.texture;
 }
 
@@ -269,10 +257,7 @@ int LevelFor(const Sprite& sprite, const Mesh& mesh, const std::vector<SDL_Verte
     }
     float texelsX = (maxU - minU) * sprite.Width(), texelsY = (maxV - minV) * sprite.Height();
     if (!(texelsX > 0 && texelsY > 0)) return 0;
-    float pixelsPerTexel = std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY);
-    int level = 0;
-    while (level < SdlRenderer::MaxLevel && pixelsPerTexel * static_cast<float>(2 << level) <= 1.f) ++level;
-    return level;
+    return picture::LevelFor(std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY));
 }
 }  // namespace
 
@@ -373,10 +358,21 @@ void SdlRenderer::EndTarget() {
 void SdlRenderer::ReleaseUnused() {
     ++_draws;
     for (std::uint64_t id : Sprite::TakeReleased()) {
+        _sharpening.erase(id);
         auto it = _spriteTextures.find(id);
         if (it == _spriteTextures.end()) continue;
         SDL_DestroyTexture(it->second.texture);
         _spriteTextures.erase(it);
+    }
+    for (auto it = _sharpening.begin(); it != _sharpening.end();) {
+        const Sprite& sprite = *it->second.sprite;
+        if (sprite.DecodingAhead() && !sprite.ReadyAtLevel(it->second.level)) {
+            ++it;
+            continue;
+        }
+        // Come (or given up: the next frame that shows it decodes it itself).
+        sprite.MarkSharper();
+        it = _sharpening.erase(it);
     }
     for (std::uint64_t id : RenderTexture::TakeReleased()) {
         auto it = _targetTextures.find(id);

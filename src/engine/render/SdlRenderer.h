@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/PictureDecoding.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/Renderer.h"
 
@@ -35,13 +36,19 @@ public:
     // Redraws the recorded frame inside each rectangle only, over the background colour.
     void Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background);
 
-    // Frees textures of sprites and render textures that no longer exist.
+    // Frees textures of sprites and render textures that no longer exist, and marks the pictures
+    // whose sharper copies, decoded on a worker, have come (to be drawn again); call before a
+    // frame is recorded.
     void ReleaseUnused();
+    // In a window, a picture from a file shown larger than its texture keeps being drawn from it
+    // while a worker decodes the sharper copy, rather than holding up the frame; headless frames
+    // wait for it, so that what they draw does not depend on timing.
+    void SetSharpenInBackground(bool on) { _sharpenInBackground = on; }
     // The pictures a recorded frame shows (a partial redraw draws only some of them).
     void NoteShown(const DisplayList& list);
     // Pictures from files are uploaded at the resolution they are shown at: halved up to this many
     // times, and uploaded finer when a later frame shows them larger.
-    static constexpr int MaxLevel = 3;
+    static constexpr int MaxLevel = picture::MaxLevel;
     std::size_t TextureBytes() const;
     SDL_Renderer* Native() const { return _renderer; }
     int DrawCalls() const { return _drawCalls; }
@@ -63,6 +70,13 @@ private:
     SDL_Texture* TextureFor(const TextureSource& source, int level = 0);
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, CachedTexture> _spriteTextures;
+    // Pictures waiting for a sharper copy from a worker, and the level they wait for.
+    struct Sharpening {
+        const Sprite* sprite;
+        int level;
+    };
+    std::unordered_map<std::uint64_t, Sharpening> _sharpening;
+    bool _sharpenInBackground = false;
     std::unordered_map<std::uint64_t, SDL_Texture*> _targetTextures;
     std::vector<RenderTexture*> _targets;
     SDL_Texture* _frameTexture = nullptr;

@@ -3,6 +3,7 @@
 // minimum alpha, and an alpha cut-off hides (and makes untouchable) the faint pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -55,6 +56,11 @@ public:
     bool UseAlphaClip() const { return _alphaCutoff > 0; }
     float AlphaCutoff() const { return _alphaCutoff; }
     void SetAlphaCutoff(float cutoff);
+
+    // Starts decoding the picture on a worker at the size it would be drawn at now, magnified that
+    // many times, for a screen about to show it (hidden images too). The bytes the decoded pixels
+    // take; 0 when nothing was started (no picture from a PNG, no size, or larger than maxBytes).
+    std::size_t DecodeAhead(float magnification = 1, std::size_t maxBytes = SIZE_MAX) const;
 
     // Makes the rectangle the sprite's size in canvas units.
     void SetNativeSize();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/FramePacing.h"
 #include "engine/Log.h"
@@ -37,7 +38,14 @@ engine::Color EdgeColour(const engine::Sprite& sprite) {
 struct HouseAdNetwork::Registry {
     HouseAdNetwork* network = nullptr;
     std::vector<View*> views;
+    // Edge colours by picture: a picture is decoded for its colour once, not at every showing.
+    std::unordered_map<std::uint64_t, engine::Color> edgeColours;
     bool Contains(const View* view) const { return std::find(views.begin(), views.end(), view) != views.end(); }
+    engine::Color EdgeColourOf(const engine::Sprite& picture) {
+        auto found = edgeColours.find(picture.Id());
+        if (found != edgeColours.end()) return found->second;
+        return edgeColours.emplace(picture.Id(), EdgeColour(picture)).first->second;
+    }
 };
 
 class HouseAdNetwork::View : public AdView {
@@ -106,15 +114,18 @@ public:
         return true;
     }
 
-    // The ad's picture in the language, framed by its edge colour where its shape differs.
+    // The ad's picture in the language, framed by its edge colour where its shape differs. The
+    // colour is read when the view shows: an ad loaded while hidden decodes nothing until then.
     void ShowPictureIn(const std::string& language) {
         if (_destroyed) return;
         std::shared_ptr<engine::Sprite> picture = _ad ? _ad->In(language) : nullptr;
         _picture->SetSprite(picture);
         float aspect = GetHeightInPixels() > 0 ? GetWidthInPixels() / GetHeightInPixels() : 1.f;
-        bool framed = picture && picture->Height() > 0 &&
-                      ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect) > FrameTolerance;
-        _frame->SetColor(framed ? EdgeColour(*picture) : engine::Color::Clear());
+        _framed = picture && picture->Height() > 0 &&
+                  ShapeDistance(static_cast<float>(picture->Width()) / picture->Height(), aspect) > FrameTolerance;
+        _frameColoured = false;
+        _frame->SetColor(engine::Color::Clear());
+        ColourFrameIfShown();
     }
     std::string ShownPictureName() const {
         const auto& sprite = _destroyed || !_picture ? nullptr : _picture->GetSprite();
@@ -160,6 +171,15 @@ private:
     }
     void Refresh() {
         if (_object && _registry.lock()) _object->SetActive(IsShownWithAd());
+        ColourFrameIfShown();
+    }
+    void ColourFrameIfShown() {
+        if (!_framed || _frameColoured || !IsShownWithAd()) return;
+        std::shared_ptr<Registry> registry = _registry.lock();
+        const std::shared_ptr<engine::Sprite>& picture = _picture->GetSprite();
+        if (!registry || !picture) return;
+        _frame->SetColor(registry->EdgeColourOf(*picture));
+        _frameColoured = true;
     }
 
     std::weak_ptr<Registry> _registry;
@@ -174,6 +194,8 @@ private:
     bool _loaded = false;
     bool _shown = true;
     bool _destroyed = false;
+    bool _framed = false;         // the picture's shape differs from the view's
+    bool _frameColoured = false;  // the frame has the picture's edge colour
 };
 
 const std::shared_ptr<engine::Sprite>& HouseAdNetwork::HouseAd::In(const std::string& language) const {

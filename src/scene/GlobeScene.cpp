@@ -25,7 +25,7 @@ inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
 
 // White pixels whose alpha is alpha(distance from the centre in radii, one pixel in radii).
 template <typename Alpha>
-std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alpha) {
+std::vector<std::uint8_t> PaintRound(int size, Alpha alpha) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     float radius = size / 2.f;
     for (int y = 0; y < size; ++y)
@@ -34,13 +34,13 @@ std::shared_ptr<engine::Sprite> PaintRound(int size, const char* name, Alpha alp
             float a = std::clamp(alpha(r, 1 / radius), 0.f, 1.f);
             rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
         }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+    return rgba;
 }
 
 // A band at the edge of its square, a twentieth of the radius wide, with smooth edges.
 std::shared_ptr<engine::Sprite> Ring() {
-    return PaintedPictures::Cached(PaintedPictures::Key("Ring"), []() -> std::shared_ptr<engine::Sprite> {
-        return PaintRound(512, "globe_ring", [](float r, float pixel) {
+    return PaintedPictures::Cached(PaintedPictures::Key("Ring"), 512, 512, "globe_ring", [] {
+        return PaintRound(512, [](float r, float pixel) {
             constexpr float inner = 0.95f;
             return std::min((1 - r) / pixel, (r - inner) / pixel) + 0.5f;
         });
@@ -49,8 +49,8 @@ std::shared_ptr<engine::Sprite> Ring() {
 
 // A soft glow that fades out towards the edge.
 std::shared_ptr<engine::Sprite> Glow() {
-    return PaintedPictures::Cached(PaintedPictures::Key("Glow"), []() -> std::shared_ptr<engine::Sprite> {
-        return PaintRound(256, "globe_glow", [](float r, float) { return 0.45f * std::clamp((1 - r) / 0.12f, 0.f, 1.f); });
+    return PaintedPictures::Cached(PaintedPictures::Key("Glow"), 256, 256, "globe_glow", [] {
+        return PaintRound(256, [](float r, float) { return 0.45f * std::clamp((1 - r) / 0.12f, 0.f, 1.f); });
     });
 }
 

@@ -16,8 +16,7 @@ namespace {
 inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
 
 template <typename Distance>
-std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const Distance& distance,
-                                      engine::Color color = engine::Color::White()) {
+std::vector<std::uint8_t> Paint(int size, const Distance& distance, engine::Color color = engine::Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     for (int y = 0; y < size; ++y)
@@ -27,7 +26,7 @@ std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const D
             pixel[0] = channel(color.r), pixel[1] = channel(color.g), pixel[2] = channel(color.b);
             pixel[3] = channel(alpha * color.a);
         }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+    return rgba;
 }
 
 float Box(float x, float y, float left, float top, float right, float bottom, float radius = 0) {
@@ -45,9 +44,9 @@ float Segment(float px, float py, float ax, float ay, float bx, float by) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> LevelSprites::Trophy(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Trophy", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Trophy", size), size, size, "ui_trophy", [size] {
         float s = static_cast<float>(size);
-        return Paint(size, "ui_trophy", [s](float x, float y) {
+        return Paint(size, [s](float x, float y) {
             // A cup under its rim, two handles, a stem and a foot; rows count from the top.
             float cup = std::max(FastLength(x - s * 0.5f, y - s * 0.2f) - s * 0.3f, s * 0.2f - y);
             float rim = Box(x, y, s * 0.18f, s * 0.12f, s * 0.82f, s * 0.22f, s * 0.03f);
@@ -61,9 +60,9 @@ std::shared_ptr<engine::Sprite> LevelSprites::Trophy(int size) {
 }
 
 std::shared_ptr<engine::Sprite> LevelSprites::Lock(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Lock", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Lock", size), size, size, "ui_lock", [size] {
         float s = static_cast<float>(size);
-        return Paint(size, "ui_lock", [s](float x, float y) {
+        return Paint(size, [s](float x, float y) {
             float body = Box(x, y, s * 0.2f, s * 0.45f, s * 0.8f, s * 0.9f, s * 0.07f);
             float ring = std::abs(FastLength(x - s * 0.5f, y - s * 0.42f) - s * 0.2f) - s * 0.06f;
             float shackle = std::max(ring, y - s * 0.48f);
@@ -74,9 +73,9 @@ std::shared_ptr<engine::Sprite> LevelSprites::Lock(int size) {
 }
 
 std::shared_ptr<engine::Sprite> LevelSprites::Check(int size, engine::Color color) {
-    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Check", size, color.r, color.g, color.b, color.a), [size, color]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("LevelSprites::Check", size, color.r, color.g, color.b, color.a), size, size, "ui_check", [size, color] {
         float s = static_cast<float>(size);
-        return Paint(size, "ui_check", [s](float x, float y) {
+        return Paint(size, [s](float x, float y) {
             float d = std::min(Segment(x, y, s * 0.18f, s * 0.55f, s * 0.42f, s * 0.78f), Segment(x, y, s * 0.42f, s * 0.78f, s * 0.84f, s * 0.26f));
             return d - s * 0.08f;
         }, color);

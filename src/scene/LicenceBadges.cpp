@@ -74,7 +74,7 @@ float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 }  // namespace
 
 std::shared_ptr<engine::Sprite> LicenceBadges::Badge(std::string_view text, std::string_view name) {
-    return PaintedPictures::Cached(PaintedPictures::Key("LicenceBadges::Badge", std::string(text), std::string(name)), [text = std::string(text), name = std::string(name)]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("LicenceBadges::Badge", std::string(text), std::string(name)), Width, Height, std::string(name), [text = std::string(text)] {
         constexpr float capital = 50, stroke = capital * 0.075f, gap = 0.16f, rim = 5, radius = 22;
         constexpr float fill[] = {0.17f, 0.19f, 0.21f};
 
@@ -95,8 +95,8 @@ std::shared_ptr<engine::Sprite> LicenceBadges::Badge(std::string_view text, std:
         for (Stroke& s : strokes)
             for (Point& p : s) p = {left + p.x * capital, top + p.y * capital};
 
-        // Distance to the nearest stroke, computed only near each segment: the badges are drawn at
-        // start-up and a full search per pixel would cost more than the rest of the scene.
+        // Distance to the nearest stroke, computed only near each segment: a full search per pixel
+        // would cost more than the rest of the screen.
         std::vector<float> nearest(static_cast<std::size_t>(Width) * Height, 1e9f);
         constexpr float reach = stroke + 2;
         for (const Stroke& s : strokes)
@@ -125,7 +125,7 @@ std::shared_ptr<engine::Sprite> LicenceBadges::Badge(std::string_view text, std:
                 for (int k = 0; k < 3; ++k) out[k] = static_cast<std::uint8_t>((fill[k] + (1 - fill[k]) * light) * 255 + 0.5f);
                 out[3] = static_cast<std::uint8_t>(shape * 255 + 0.5f);
             }
-        return engine::Sprite::FromPixels(Width, Height, std::move(rgba), std::string(name));
+        return rgba;
     });
 }
 

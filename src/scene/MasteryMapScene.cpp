@@ -1,6 +1,7 @@
 #include "scene/MasteryMapScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -77,30 +78,32 @@ ui::Button* EntryButton(const std::string& name, Object* parent, engine::Vector2
 
 std::shared_ptr<engine::Sprite> MasteryMapScene::Icon(int size) {
     const GamePalette& palette = GamePalette::Current();
-    const Color tiles[4] = {palette.Grade(0), palette.Grade(0.5f), NeverAsked, palette.Grade(1)};
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
-    float s = static_cast<float>(size), gap = s * 0.06f, half = s / 2, radius = s * 0.12f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
-            int column = px < half ? 0 : 1, row = py < half ? 0 : 1;
-            // Each tile a rounded square inside its quarter, with a dark rim.
-            float cx = column ? half + half / 2 : half / 2, cy = row ? half + half / 2 : half / 2;
-            float extent = half / 2 - gap;
-            float qx = std::abs(px - cx) - (extent - radius), qy = std::abs(py - cy) - (extent - radius);
-            float distance = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
-            float cover = std::clamp(0.5f - distance, 0.f, 1.f);
-            float inner = std::clamp(0.5f - (distance + s * 0.035f), 0.f, 1.f);
-            Color fill = tiles[row * 2 + column];
-            Color rim{0.2f, 0.22f, 0.25f, 1};
-            Color c = Color::Lerp(rim, fill, inner);
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
-            p[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
-            p[2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
-            p[3] = static_cast<std::uint8_t>(std::lround(cover * 255));
-        }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), "mastery_icon");
+    std::array<Color, 4> tiles{palette.Grade(0), palette.Grade(0.5f), NeverAsked, palette.Grade(1)};
+    return engine::Sprite::FromPainter(size, size, "mastery_icon", [size, tiles] {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+        float s = static_cast<float>(size), gap = s * 0.06f, half = s / 2, radius = s * 0.12f;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                int column = px < half ? 0 : 1, row = py < half ? 0 : 1;
+                // Each tile a rounded square inside its quarter, with a dark rim.
+                float cx = column ? half + half / 2 : half / 2, cy = row ? half + half / 2 : half / 2;
+                float extent = half / 2 - gap;
+                float qx = std::abs(px - cx) - (extent - radius), qy = std::abs(py - cy) - (extent - radius);
+                float distance = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
+                float cover = std::clamp(0.5f - distance, 0.f, 1.f);
+                float inner = std::clamp(0.5f - (distance + s * 0.035f), 0.f, 1.f);
+                Color fill = tiles[row * 2 + column];
+                Color rim{0.2f, 0.22f, 0.25f, 1};
+                Color c = Color::Lerp(rim, fill, inner);
+                std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+                p[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
+                p[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
+                p[2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
+                p[3] = static_cast<std::uint8_t>(std::lround(cover * 255));
+            }
+        return rgba;
+    });
 }
 
 MasteryMapScene MasteryMapScene::Build(MasteryMapMenu& menu, Object* contentArea, Object* regionsContent, Object* topicsContent,

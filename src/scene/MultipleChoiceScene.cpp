@@ -42,7 +42,7 @@ using engine::Vector2;
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
 template <typename Distance>
-std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const Distance& distance, Color color = Color::White()) {
+std::vector<std::uint8_t> Paint(int size, const Distance& distance, Color color = Color::White()) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     for (int y = 0; y < size; ++y)
@@ -54,13 +54,12 @@ std::shared_ptr<engine::Sprite> Paint(int size, const std::string& name, const D
             p[2] = channel(color.b);
             p[3] = channel(alpha * color.a);
         }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+    return rgba;
 }
 
 // A white stroke with a soft dark rim, so a mark reads over white flags as well as dark ones.
 template <typename Distance>
-std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, float rim,
-                                             const Distance& distance) {
+std::vector<std::uint8_t> PaintWithRim(int size, float rim, const Distance& distance) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -72,7 +71,7 @@ std::shared_ptr<engine::Sprite> PaintWithRim(int size, const std::string& name, 
             p[0] = p[1] = p[2] = grey;
             p[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), name);
+    return rgba;
 }
 
 float Segment(float px, float py, float ax, float ay, float bx, float by) {
@@ -199,9 +198,9 @@ MultipleChoiceOption* BuildOption(int index, Object* parent, std::vector<engine:
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::CorrectMark(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::CorrectMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::CorrectMark", size), size, size, "ui_mark_correct", [size] {
         float s = static_cast<float>(size);
-        return PaintWithRim(size, "ui_mark_correct", s * 0.03f, [s](float x, float y) {
+        return PaintWithRim(size, s * 0.03f, [s](float x, float y) {
             float d = std::min(Segment(x, y, s * 0.22f, s * 0.52f, s * 0.42f, s * 0.72f),
                                Segment(x, y, s * 0.42f, s * 0.72f, s * 0.78f, s * 0.3f));
             return d - s * 0.07f;
@@ -210,9 +209,9 @@ std::shared_ptr<engine::Sprite> MultipleChoiceScene::CorrectMark(int size) {
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::IncorrectMark(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::IncorrectMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::IncorrectMark", size), size, size, "ui_mark_incorrect", [size] {
         float s = static_cast<float>(size);
-        return PaintWithRim(size, "ui_mark_incorrect", s * 0.03f, [s](float x, float y) {
+        return PaintWithRim(size, s * 0.03f, [s](float x, float y) {
             float d = std::min(Segment(x, y, s * 0.27f, s * 0.27f, s * 0.73f, s * 0.73f),
                                Segment(x, y, s * 0.73f, s * 0.27f, s * 0.27f, s * 0.73f));
             return d - s * 0.07f;
@@ -223,9 +222,9 @@ std::shared_ptr<engine::Sprite> MultipleChoiceScene::IncorrectMark(int size) {
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::QuestionMark(int size) {
     // Printed in a darker tone of the pale question box: a placeholder for the tick or the cross
     // that the answer brings, not a button.
-    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::QuestionMark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::QuestionMark", size), size, size, "ui_mark_question", [size] {
         float s = static_cast<float>(size);
-        return Paint(size, "ui_mark_question", [s](float x, float y) {
+        return Paint(size, [s](float x, float y) {
             // The hook: three quarters of a ring opening to the lower left, then the stem and the dot.
             float cx = s * 0.5f, cy = s * 0.34f, r = s * 0.18f, stroke = s * 0.075f;
             float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture
@@ -240,9 +239,9 @@ std::shared_ptr<engine::Sprite> MultipleChoiceScene::QuestionMark(int size) {
 }
 
 std::shared_ptr<engine::Sprite> MultipleChoiceScene::Magnifier(int size, bool zoomIn) {
-    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::Magnifier", size, static_cast<int>(zoomIn)), [size, zoomIn]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("MultipleChoiceScene::Magnifier", size, static_cast<int>(zoomIn)), size, size, zoomIn ? "ui_zoom_in" : "ui_zoom_out", [size, zoomIn] {
         float s = static_cast<float>(size);
-        return Paint(size, zoomIn ? "ui_zoom_in" : "ui_zoom_out", [s, zoomIn](float x, float y) {
+        return Paint(size, [s, zoomIn](float x, float y) {
             float cx = s * 0.43f, cy = s * 0.43f, r = s * 0.2f, stroke = s * 0.05f;
             float ring = std::abs(FastLength(x - cx, y - cy) - r);
             float handle = Segment(x, y, cx + r * 0.75f, cy + r * 0.75f, s * 0.76f, s * 0.76f) - stroke * 0.4f;

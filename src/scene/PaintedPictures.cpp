@@ -14,11 +14,12 @@ std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& Pictures() {
 }
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<engine::Sprite>()>& paint) {
+std::shared_ptr<engine::Sprite> Cached(const std::string& key, int width, int height, const std::string& name,
+                                       engine::Sprite::Painter paint) {
     auto& pictures = Pictures();
     auto found = pictures.find(key);
     if (found != pictures.end()) return found->second;
-    std::shared_ptr<engine::Sprite> picture = paint();
+    std::shared_ptr<engine::Sprite> picture = engine::Sprite::FromPainter(width, height, name, std::move(paint));
     pictures.emplace(key, picture);
     return picture;
 }

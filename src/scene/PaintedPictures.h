@@ -1,7 +1,9 @@
-// Pictures that code paints (panels, discs, marks, symbols) are painted once for each distinct
-// set of parameters and shared by every image that shows them: the same rounded panel behind
-// twenty buttons is one picture. Painters take the shape as a template parameter, so the inner
-// loop over the pixels calls it directly.
+// Pictures that code paints (panels, discs, marks, symbols) are made once for each distinct set
+// of parameters and shared by every image that shows them: the same rounded panel behind twenty
+// buttons is one picture. A picture is painted only when first shown or read, so the pictures of
+// screens not yet opened cost nothing at start, and a renderer may free its pixels once it holds
+// them (they are painted again if read). Painters take the shape as a template parameter, so the
+// inner loop over the pixels calls it directly.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +12,18 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
-namespace engine {
-class Sprite;
-}
+#include "engine/Sprite.h"
 
 namespace PaintedPictures {
 
-// The picture painted for the key, painting it on the first call.
-std::shared_ptr<engine::Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<engine::Sprite>()>& paint);
-// Pictures painted so far (distinct keys).
+// The picture for the key: width × height pixels that `paint` makes when they are first needed
+// (it must return exactly width × height RGBA pixels and may run again, so it captures what it
+// paints by value). Made on the first call for a key; later calls return the same picture.
+std::shared_ptr<engine::Sprite> Cached(const std::string& key, int width, int height, const std::string& name,
+                                       engine::Sprite::Painter paint);
+// Pictures made so far (distinct keys), painted or not.
 std::size_t Count();
 
 namespace detail {

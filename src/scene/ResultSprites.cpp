@@ -23,8 +23,8 @@ float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
 // A filled shape in one colour, optionally with a darker rim of the given width.
 template <typename ShapeOf>
-std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& name, engine::Color fill, const ShapeOf& shape,
-                                      float rim = 0, engine::Color rimColor = {0, 0, 0, 1}) {
+std::vector<std::uint8_t> Paint(int width, int height, engine::Color fill, const ShapeOf& shape, float rim = 0,
+                                engine::Color rimColor = {0, 0, 0, 1}) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -39,7 +39,7 @@ std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& 
             p[2] = static_cast<std::uint8_t>(c.b * 255 + 0.5f);
             p[3] = static_cast<std::uint8_t>(c.a * 255 + 0.5f);
         }
-    return engine::Sprite::FromPixels(width, height, std::move(rgba), name);
+    return rgba;
 }
 
 float Segment(float px, float py, float ax, float ay, float bx, float by) {
@@ -81,14 +81,16 @@ float CrossShape(float x, float y, float s) {
 
 std::shared_ptr<engine::Sprite> ResultSprites::Tick(int size) {
     float s = static_cast<float>(size), stroke = s * 0.09f, rim = s * 0.04f;
-    return Paint(size, size, "result_tick", TickColor(), [s, stroke](float x, float y) { return TickShape(x, y, s) - stroke; },
-                 rim, Rim);
+    return engine::Sprite::FromPainter(size, size, "result_tick", [size, s, stroke, rim, fill = TickColor()] {
+        return Paint(size, size, fill, [s, stroke](float x, float y) { return TickShape(x, y, s) - stroke; }, rim, Rim);
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Cross(int size) {
     float s = static_cast<float>(size), stroke = s * 0.09f, rim = s * 0.04f;
-    return Paint(size, size, "result_cross", CrossColor(), [s, stroke](float x, float y) { return CrossShape(x, y, s) - stroke; },
-                 rim, Rim);
+    return engine::Sprite::FromPainter(size, size, "result_cross", [size, s, stroke, rim, fill = CrossColor()] {
+        return Paint(size, size, fill, [s, stroke](float x, float y) { return CrossShape(x, y, s) - stroke; }, rim, Rim);
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect) {
@@ -98,38 +100,41 @@ std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect) {
 std::shared_ptr<engine::Sprite> ResultSprites::Badge(int size, bool isCorrect, const GamePalette& palette) {
     float s = static_cast<float>(size), c = s / 2, rim = s * 0.05f, stroke = s * 0.075f;
     engine::Color fill = isCorrect ? TickColor(palette) : CrossColor(palette);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
-            float disc = std::hypot(px - c, py - c) - (c - 1);
-            // The mark a little smaller than the disc, centred in it.
-            float mx = c + (px - c) / 0.8f, my = c + (py - c) / 0.8f;
-            float mark = (isCorrect ? TickShape(mx, my, s) : CrossShape(mx, my, s)) * 0.8f - stroke;
-            float outer = Coverage(disc), inner = Coverage(disc + rim), white = Coverage(mark);
-            engine::Color base = engine::Color::Lerp(Rim, fill, inner);
-            engine::Color color = engine::Color::Lerp(base, {1, 1, 1, 1}, white);
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::lround(color.r * 255));
-            p[1] = static_cast<std::uint8_t>(std::lround(color.g * 255));
-            p[2] = static_cast<std::uint8_t>(std::lround(color.b * 255));
-            p[3] = static_cast<std::uint8_t>(std::lround(outer * 255));
-        }
-    return engine::Sprite::FromPixels(size, size, std::move(rgba), isCorrect ? "result_badge_tick" : "result_badge_cross");
+    return engine::Sprite::FromPainter(size, size, isCorrect ? "result_badge_tick" : "result_badge_cross",
+                                       [size, isCorrect, s, c, rim, stroke, fill] {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float disc = std::hypot(px - c, py - c) - (c - 1);
+                // The mark a little smaller than the disc, centred in it.
+                float mx = c + (px - c) / 0.8f, my = c + (py - c) / 0.8f;
+                float mark = (isCorrect ? TickShape(mx, my, s) : CrossShape(mx, my, s)) * 0.8f - stroke;
+                float outer = Coverage(disc), inner = Coverage(disc + rim), white = Coverage(mark);
+                engine::Color base = engine::Color::Lerp(Rim, fill, inner);
+                engine::Color color = engine::Color::Lerp(base, {1, 1, 1, 1}, white);
+                std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+                p[0] = static_cast<std::uint8_t>(std::lround(color.r * 255));
+                p[1] = static_cast<std::uint8_t>(std::lround(color.g * 255));
+                p[2] = static_cast<std::uint8_t>(std::lround(color.b * 255));
+                p[3] = static_cast<std::uint8_t>(std::lround(outer * 255));
+            }
+        return rgba;
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::LevelUp(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::LevelUp", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::LevelUp", size), size, size, "result_level_up", [size] {
         float s = static_cast<float>(size);
         std::vector<engine::Vector2> arrow{{s * 0.5f, s * 0.1f}, {s * 0.88f, s * 0.5f}, {s * 0.64f, s * 0.5f},
                                            {s * 0.64f, s * 0.9f}, {s * 0.36f, s * 0.9f}, {s * 0.36f, s * 0.5f},
                                            {s * 0.12f, s * 0.5f}};
-        return Paint(size, size, "result_level_up", Green, [arrow](float x, float y) { return Polygon(x, y, arrow); });
+        return Paint(size, size, Green, [arrow](float x, float y) { return Polygon(x, y, arrow); });
     });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Star(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Star", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Star", size), size, size, "result_star", [size] {
         float s = static_cast<float>(size), c = s / 2;
         std::vector<engine::Vector2> star;
         for (int i = 0; i < 10; ++i) {
@@ -137,14 +142,14 @@ std::shared_ptr<engine::Sprite> ResultSprites::Star(int size) {
             float angle = -std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / 5;
             star.push_back({c + r * std::cos(angle), c + 0.03f * s + r * std::sin(angle)});
         }
-        return Paint(size, size, "result_star", Gold, [star](float x, float y) { return Polygon(x, y, star); });
+        return Paint(size, size, Gold, [star](float x, float y) { return Polygon(x, y, star); });
     });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Chevron(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Chevron", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Chevron", size), size, size, "result_chevron", [size] {
         float s = static_cast<float>(size), stroke = s * 0.08f;
-        return Paint(size, size, "result_chevron", White, [s, stroke](float x, float y) {
+        return Paint(size, size, White, [s, stroke](float x, float y) {
             return std::min(Segment(x, y, s * 0.38f, s * 0.22f, s * 0.66f, s * 0.5f),
                             Segment(x, y, s * 0.66f, s * 0.5f, s * 0.38f, s * 0.78f)) - stroke;
         });
@@ -155,7 +160,9 @@ std::shared_ptr<engine::Sprite> ResultSprites::Play(int size) {
     float s = static_cast<float>(size);
     std::vector<engine::Vector2> triangle{{s * 0.3f, s * 0.2f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.8f}};
     // Rounded a little, like the strokes of the other marks.
-    return Paint(size, size, "result_play", White, [triangle, s](float x, float y) { return Polygon(x, y, triangle) - s * 0.03f; });
+    return engine::Sprite::FromPainter(size, size, "result_play", [size, triangle, s] {
+        return Paint(size, size, White, [&triangle, s](float x, float y) { return Polygon(x, y, triangle) - s * 0.03f; });
+    });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Replay(int size) {
@@ -164,16 +171,18 @@ std::shared_ptr<engine::Sprite> ResultSprites::Replay(int size) {
     // Three quarters of a ring, open between its top and its right, the top end carrying an
     // arrowhead that points on round the ring.
     std::vector<engine::Vector2> head{{cx, cy - r - s * 0.16f}, {cx, cy - r + s * 0.16f}, {cx + s * 0.19f, cy - r}};
-    return Paint(size, size, "result_replay", White, [=](float x, float y) {
-        float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture: the top is -pi/2
-        bool inGap = angle > -std::numbers::pi_v<float> * 0.5f && angle < 0;
-        float ring = inGap ? 1e9f : std::abs(std::hypot(x - cx, y - cy) - r) - stroke;
-        return std::min(ring, Polygon(x, y, head));
+    return engine::Sprite::FromPainter(size, size, "result_replay", [=] {
+        return Paint(size, size, White, [&](float x, float y) {
+            float angle = std::atan2(y - cy, x - cx);  // y grows downwards in the picture: the top is -pi/2
+            bool inGap = angle > -std::numbers::pi_v<float> * 0.5f && angle < 0;
+            float ring = inGap ? 1e9f : std::abs(std::hypot(x - cx, y - cy) - r) - stroke;
+            return std::min(ring, Polygon(x, y, head));
+        });
     });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Gradient(int width, int height) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Gradient", width, height), [width, height]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Gradient", width, height), width, height, "result_gradient", [width, height] {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
         for (int y = 0; y < height; ++y) {
             float t = static_cast<float>(y) / std::max(1, height - 1);
@@ -181,17 +190,17 @@ std::shared_ptr<engine::Sprite> ResultSprites::Gradient(int width, int height) {
             for (int x = 0; x < width; ++x)
                 rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
-        return engine::Sprite::FromPixels(width, height, std::move(rgba), "result_gradient");
+        return rgba;
     });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Spark(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Spark", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Spark", size), size, size, "result_spark", [size] {
         float s = static_cast<float>(size), c = s / 2;
         // A four-pointed glint: bright at its heart, thin rays.
         std::vector<engine::Vector2> glint{{c, 0}, {c + s * 0.12f, c - s * 0.12f}, {s, c}, {c + s * 0.12f, c + s * 0.12f},
                                            {c, s}, {c - s * 0.12f, c + s * 0.12f}, {0, c}, {c - s * 0.12f, c - s * 0.12f}};
-        return Paint(size, size, "result_spark", Gold, [glint](float x, float y) { return Polygon(x, y, glint); });
+        return Paint(size, size, Gold, [glint](float x, float y) { return Polygon(x, y, glint); });
     });
 }
 
@@ -203,16 +212,16 @@ float RoundedBox(float x, float y, float w, float h, float r) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ResultSprites::Panel(int width, int height, int radius, float opacity) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Panel", width, height, radius, opacity), [width, height, radius, opacity]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Panel", width, height, radius, opacity), width, height, "result_panel", [width, height, radius, opacity] {
         float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius);
-        return Paint(width, height, "result_panel", {1, 1, 1, opacity}, [w, h, r](float x, float y) { return RoundedBox(x, y, w, h, r); });
+        return Paint(width, height, {1, 1, 1, opacity}, [w, h, r](float x, float y) { return RoundedBox(x, y, w, h, r); });
     });
 }
 
 std::shared_ptr<engine::Sprite> ResultSprites::Frame(int width, int height, int radius, int line, float opacity) {
-    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Frame", width, height, radius, line, opacity), [width, height, radius, line, opacity]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("ResultSprites::Frame", width, height, radius, line, opacity), width, height, "result_frame", [width, height, radius, line, opacity] {
         float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius), l = static_cast<float>(line);
-        return Paint(width, height, "result_frame", {1, 1, 1, opacity},
+        return Paint(width, height, {1, 1, 1, opacity},
                      [w, h, r, l](float x, float y) { return std::abs(RoundedBox(x, y, w, h, r) + l / 2) - l / 2; });
     });
 }

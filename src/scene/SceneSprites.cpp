@@ -21,15 +21,14 @@ inline float FastLength(float x, float y) { return std::sqrt(x * x + y * y); }
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
 template <typename Distance>
-std::shared_ptr<engine::Sprite> Paint(int width, int height, const std::string& name,
-                                      const Distance& distance) {
+std::vector<std::uint8_t> Paint(int width, int height, const Distance& distance) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             float alpha = Coverage(distance(x + 0.5f, y + 0.5f));
             rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
         }
-    return engine::Sprite::FromPixels(width, height, std::move(rgba), name);
+    return rgba;
 }
 
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
@@ -42,18 +41,18 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 }  // namespace
 
 std::shared_ptr<engine::Sprite> SceneSprites::Disc(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Disc", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Disc", size), size, size, "ui_disc", [size] {
         float r = size / 2.f;
-        return Paint(size, size, "ui_disc", [r](float x, float y) { return FastLength(x - r, y - r) - (r - 1); });
+        return Paint(size, size, [r](float x, float y) { return FastLength(x - r, y - r) - (r - 1); });
     });
 }
 
 std::shared_ptr<engine::Sprite> SceneSprites::BackArrow(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::BackArrow", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::BackArrow", size), size, size, "ui_back", [size] {
         float s = static_cast<float>(size);
         float stroke = s * 0.06f;
         // A chevron and its shaft, pointing left, with round ends.
-        return Paint(size, size, "ui_back", [s, stroke](float x, float y) {
+        return Paint(size, size, [s, stroke](float x, float y) {
             float tipX = s * 0.22f, midY = s * 0.5f, armX = s * 0.5f, armY = s * 0.27f;
             float d = std::min({SegmentDistance(x, y, tipX, midY, armX, midY - armY),
                                 SegmentDistance(x, y, tipX, midY, armX, midY + armY),
@@ -64,10 +63,10 @@ std::shared_ptr<engine::Sprite> SceneSprites::BackArrow(int size) {
 }
 
 std::shared_ptr<engine::Sprite> SceneSprites::Gear(int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Gear", size), [size]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Gear", size), size, size, "ui_gear", [size] {
         float s = static_cast<float>(size);
         float c = s / 2;
-        return Paint(size, size, "ui_gear", [s, c](float x, float y) {
+        return Paint(size, size, [s, c](float x, float y) {
             float dx = x - c, dy = y - c;
             float r = FastLength(dx, dy);
             float angle = std::atan2(dy, dx);
@@ -83,9 +82,9 @@ std::shared_ptr<engine::Sprite> SceneSprites::Gear(int size) {
 }
 
 std::shared_ptr<engine::Sprite> SceneSprites::RoundedPanel(int width, int height, int radius) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::RoundedPanel", width, height, radius), [width, height, radius]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::RoundedPanel", width, height, radius), width, height, "ui_panel", [width, height, radius] {
         float w = static_cast<float>(width), h = static_cast<float>(height), rr = static_cast<float>(radius);
-        return Paint(width, height, "ui_panel", [w, h, rr](float x, float y) {
+        return Paint(width, height, [w, h, rr](float x, float y) {
             float qx = std::abs(x - w / 2) - (w / 2 - rr), qy = std::abs(y - h / 2) - (h / 2 - rr);
             float outside = FastLength(std::max(qx, 0.f), std::max(qy, 0.f));
             return outside + std::min(std::max(qx, qy), 0.f) - rr + 1;
@@ -94,10 +93,10 @@ std::shared_ptr<engine::Sprite> SceneSprites::RoundedPanel(int width, int height
 }
 
 std::shared_ptr<engine::Sprite> SceneSprites::Speaker(int size, bool withWaves) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Speaker", size, static_cast<int>(withWaves)), [size, withWaves]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::Speaker", size, static_cast<int>(withWaves)), size, size, withWaves ? "ui_speaker_on" : "ui_speaker_off", [size, withWaves] {
         float s = static_cast<float>(size);
         float stroke = s * 0.045f;
-        return Paint(size, size, withWaves ? "ui_speaker_on" : "ui_speaker_off", [s, stroke, withWaves](float x, float y) {
+        return Paint(size, size, [s, stroke, withWaves](float x, float y) {
             float cy = s * 0.5f;
             // The box and the cone, as one convex outline: a rectangle widening into a trapezoid.
             float boxLeft = s * 0.14f, boxRight = s * 0.3f, coneRight = s * 0.48f;
@@ -126,7 +125,7 @@ std::shared_ptr<engine::Sprite> SceneSprites::Speaker(int size, bool withWaves) 
 }
 
 std::shared_ptr<engine::Sprite> SceneSprites::RoundedFrame(int width, int height, int radius, int border, float fillAlpha) {
-    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::RoundedFrame", width, height, radius, border, fillAlpha), [width, height, radius, border, fillAlpha]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("SceneSprites::RoundedFrame", width, height, radius, border, fillAlpha), width, height, "ui_frame", [width, height, radius, border, fillAlpha] {
         float w = static_cast<float>(width), h = static_cast<float>(height), rr = static_cast<float>(radius);
         float b = static_cast<float>(border);
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
@@ -139,6 +138,6 @@ std::shared_ptr<engine::Sprite> SceneSprites::RoundedFrame(int width, int height
                 float alpha = shape * (fillAlpha * ring + (1 - ring));
                 rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
             }
-        return engine::Sprite::FromPixels(width, height, std::move(rgba), "ui_frame");
+        return rgba;
     });
 }

@@ -206,7 +206,7 @@ Object* CustomTopicTemplate(Object* holder) {
 
 // A five-pointed star, white so that the image colour tints it; bordered, it has a dark rim.
 std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
-    return PaintedPictures::Cached(PaintedPictures::Key("Star", size, static_cast<int>(bordered)), [size, bordered]() -> std::shared_ptr<engine::Sprite> {
+    return PaintedPictures::Cached(PaintedPictures::Key("Star", size, static_cast<int>(bordered)), size, size, bordered ? "ui_star_bordered" : "ui_star", [size, bordered] {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
         float centre = size / 2.f, outer = size * 0.48f, inner = outer * 0.45f;
         auto inside = [&](float x, float y, float scale) {
@@ -227,7 +227,7 @@ std::shared_ptr<engine::Sprite> Star(int size, bool bordered) {
                 px[0] = px[1] = px[2] = channel;
                 px[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
             }
-        return engine::Sprite::FromPixels(size, size, std::move(rgba), bordered ? "ui_star_bordered" : "ui_star");
+        return rgba;
     });
 }
 

@@ -96,7 +96,7 @@ public:
     template <typename ShapeOf>
     void Cut(const ShapeOf& shape) { _layers.push_back({Ink::Main, true, Cover(shape)}); }
 
-    std::shared_ptr<engine::Sprite> Paint(const Palette& palette, std::string name) const {
+    std::vector<std::uint8_t> Paint(const Palette& palette) const {
         std::size_t count = static_cast<std::size_t>(_size) * _size;
         std::vector<float> premultiplied(count * 4, 0.f);
         for (const Layer& layer : _layers) {
@@ -135,7 +135,7 @@ public:
                 }
                 rgba[i] = byte(r), rgba[i + 1] = byte(g), rgba[i + 2] = byte(b), rgba[i + 3] = byte(a);
             }
-        return engine::Sprite::FromPixels(_size, _size, std::move(rgba), std::move(name));
+        return rgba;
     }
 
 private:
@@ -366,12 +366,14 @@ std::string SpriteName(const SymbolDesign& design, bool colorized) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> TopicSprites::Symbol(const std::string& topicName, bool colorized, int size) {
-    return PaintedPictures::Cached(PaintedPictures::Key("TopicSprites::Symbol", topicName, static_cast<int>(colorized), size), [topicName, colorized, size]() -> std::shared_ptr<engine::Sprite> {
-        const SymbolDesign* design = DesignOf(topicName);
-        if (!design) return nullptr;
-        Drawing drawing(std::max(1, size));
+    const SymbolDesign* design = DesignOf(topicName);
+    if (!design) return nullptr;
+    int side = std::max(1, size);
+    return PaintedPictures::Cached(PaintedPictures::Key("TopicSprites::Symbol", topicName, static_cast<int>(colorized), size), side, side,
+                                   SpriteName(*design, colorized), [design, colorized, side] {
+        Drawing drawing(side);
         design->draw(drawing);
-        return drawing.Paint(colorized ? design->colours : Grey, SpriteName(*design, colorized));
+        return drawing.Paint(colorized ? design->colours : Grey);
     });
 }
 

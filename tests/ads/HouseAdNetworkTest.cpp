@@ -72,10 +72,22 @@ TEST_F(HouseAdNetworkTest, ABoxGetsTheTallPictureAndStaysHiddenWhileHidden) {
     stepped.Step();
     EXPECT_FALSE(network->IsShowingAd(box.get()));
     EXPECT_EQ(Front(), nullptr);
+    EXPECT_EQ(network->ShownPictureName(box.get()), "ad_end_europe.png");
+
+    // Loaded while hidden, the picture is not decoded for its frame until the box shows; then the
+    // frame takes the colour of the picture's left edge, as the picture is taller than the box.
+    engine::Object* hidden = network->GetObject().FindDescendant("HouseAdPicture");
+    ASSERT_NE(hidden, nullptr);
+    std::shared_ptr<engine::Sprite> tall = hidden->GetComponent<engine::ui::Image>()->GetSprite();
+    ASSERT_NE(tall, nullptr);
+    EXPECT_FALSE(tall->IsDecoded());
 
     box->Show();
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(ShownPicture(Front()), "ad_end_europe.png");
+    const std::uint8_t* edge = &tall->Pixels()[static_cast<std::size_t>(tall->Height() / 2) * tall->Width() * 4];
+    engine::Color frame = Front()->Parent()->GetComponent<engine::ui::Image>()->GetColor();
+    EXPECT_EQ(frame, engine::Color::FromBytes(edge[0], edge[1], edge[2]));
     // The top-left corner at (41, 317) dp is (107.6, 832.1) px from the top-left of the screen.
     auto corners = Front()->Transform().WorldCorners();
     EXPECT_NEAR(corners[1].x, 107.625f / 0.96f, 0.01f);

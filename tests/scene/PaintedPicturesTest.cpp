@@ -1,6 +1,9 @@
-// Pictures painted by code: one picture per set of parameters, shared, with the shape painted
-// where it belongs.
+// Pictures painted by code: one picture per set of parameters, shared, painted only when read,
+// with the shape painted where it belongs.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/Sprite.h"
 #include "scene/LevelSprites.h"
@@ -25,6 +28,27 @@ TEST(PaintedPictures, TheSameParametersShareOnePictureAndOthersGetTheirOwn) {
     std::size_t count = PaintedPictures::Count();
     SceneSprites::RoundedPanel(96, 64, 20);
     EXPECT_EQ(PaintedPictures::Count(), count) << "nothing painted twice";
+}
+
+TEST(PaintedPictures, APictureIsPaintedWhenFirstReadAndAlikeAfterItsPixelsAreFreed) {
+    auto frame = SceneSprites::RoundedFrame(97, 61, 17, 3, 0.25f);
+    auto tick = ResultSprites::Tick(48);
+    for (const auto& picture : {frame, tick}) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->IsDecoded()) << picture->Name() << " is not painted when made";
+    }
+    EXPECT_EQ(frame->Width(), 97);
+    EXPECT_EQ(frame->Height(), 61);
+    EXPECT_EQ(frame->Name(), "ui_frame");
+    EXPECT_FALSE(frame->IsDecoded()) << "the size needs no painting";
+
+    std::vector<std::uint8_t> painted = frame->Pixels();
+    std::uint64_t version = frame->Version();
+    frame->ReleasePixels();
+    EXPECT_FALSE(frame->IsDecoded());
+    EXPECT_FLOAT_EQ(frame->AlphaAt(0.5f, 0.5f), 64 / 255.f) << "hit tests read a freed picture: the faint fill";
+    EXPECT_EQ(frame->Pixels(), painted);
+    EXPECT_EQ(frame->Version(), version) << "painted again, not changed";
 }
 
 TEST(PaintedPictures, ShapesCoverTheirInsideWithSmoothEdges) {

@@ -100,9 +100,37 @@ void SdlRenderer::EndFrameTexture() {
     SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
 }
 
+void SdlRenderer::DecodeTogether(const DisplayList& list, const std::vector<PixelRect>& rects) {
+    // Pictures this frame shows for the first time (or larger) are decoded by the workers side by
+    // side; drawing then takes each as it comes instead of decoding them one after the other.
+    std::vector<std::pair<const Sprite*, int>> wanted;
+    for (const DisplayItem& item : list.items) {
+        const Sprite* sprite = item.mesh.texture.sprite;
+        if (!sprite || !sprite->IsPng() || sprite->DecodingAhead()) continue;
+        if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return item.bounds.Overlaps(r); })) continue;
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
+        for (const Vertex& v : item.mesh.vertices) {
+            minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+        }
+        float texelsX = (maxU - minU) * sprite->Width(), texelsY = (maxV - minV) * sprite->Height();
+        if (!(texelsX > 0 && texelsY > 0)) continue;
+        int level = picture::LevelFor(std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY) * item.unitScale);
+        auto cached = _spriteTextures.find(sprite->Id());
+        bool held = cached != _spriteTextures.end() && cached->second.texture && cached->second.version == sprite->Version();
+        if ((held && (cached->second.level <= level || _sharpenInBackground)) || sprite->ReadyAtLevel(level)) continue;
+        wanted.emplace_back(sprite, level);
+    }
+    if (wanted.size() < 2) return;
+    for (const auto& [sprite, level] : wanted) sprite->DecodeAhead(level);
+}
+
 void SdlRenderer::Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background) {
     float savedScale = UnitScale();
     Vector2 savedOffset = ViewOffset();
+    DecodeTogether(list, rects);
     for (const PixelRect& rect : rects) {
         SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
         SDL_RenderSetClipRect(_renderer, &area);

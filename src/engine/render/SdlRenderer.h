@@ -66,6 +66,8 @@ private:
         bool fromFile = false;
         long long lastShown = 0;    // the draw that last showed it
     };
+    // Has the workers decode side by side the pictures a replay is about to decode one by one.
+    void DecodeTogether(const DisplayList& list, const std::vector<PixelRect>& rects);
     // The texture of a source; a picture from a file at least as fine as the level asks.
     SDL_Texture* TextureFor(const TextureSource& source, int level = 0);
     SDL_Renderer* _renderer;

@@ -216,6 +216,10 @@ Pixels Decode(const std::string& file, const std::vector<std::uint8_t>* bytes, i
 
 void DecodeJob::Wait() {
     if (Done()) return;
+    if (Claim()) {
+        RunJob(*this);
+        return;
+    }
     std::unique_lock<std::mutex> lock(_mutex);
     _finished.wait(lock, [this] { return Done(); });
 }
@@ -242,6 +246,7 @@ public:
     }
     void Add(std::shared_ptr<DecodeJob> job) {
         if (_threads == 0) {
+            job->Claim();
             RunJob(*job);
             return;
         }
@@ -262,8 +267,8 @@ private:
                 job = std::move(_queue.front());
                 _queue.pop_front();
             }
-            // A job nobody holds any more was given up.
-            if (job.use_count() == 1) continue;
+            // A job nobody holds any more was given up; one whose holder needed it ran there.
+            if (job.use_count() == 1 || !job->Claim()) continue;
             RunJob(*job);
             FramePacing::Wake();
         }

@@ -53,7 +53,11 @@ public:
     DecodeJob(std::string file, std::vector<std::uint8_t> bytes, int level)
         : file(std::move(file)), bytes(std::move(bytes)), level(level) {}
     bool Done() const { return _done.load(std::memory_order_acquire); }
+    // Waits until the job is done; one that no worker has begun yet runs on the calling thread,
+    // so a screen that needs a picture never waits behind the queue.
     void Wait();
+    // Claims the job for the calling thread; false when another thread has it.
+    bool Claim() { return !_claimed.exchange(true, std::memory_order_acq_rel); }
     // The result; call only once Done (or after Wait).
     Pixels& Result() { return _result; }
     const std::string& Error() const { return _error; }
@@ -66,6 +70,7 @@ private:
     friend void RunJob(DecodeJob& job);
     Pixels _result;
     std::string _error;
+    std::atomic<bool> _claimed{false};
     std::atomic<bool> _done{false};
     std::mutex _mutex;
     std::condition_variable _finished;

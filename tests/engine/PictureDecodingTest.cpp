@@ -119,6 +119,26 @@ TEST(SpriteLevels, PixelsAreTheSameDecodedAheadNowOrAgainAfterBeingFreed) {
     EXPECT_EQ(whole->Pixels(), picture::DecodeWhole(file, nullptr, 0).rgba);
 }
 
+TEST(PictureDecoding, AJobNoWorkerHasBegunRunsOnTheThreadThatWaitsForIt) {
+    std::string file = (Pictures / "rgb8.png").string();
+    auto job = std::make_shared<picture::DecodeJob>(file, std::vector<std::uint8_t>{}, 1);
+    job->Wait();  // never queued: waiting for it must not hang
+    ASSERT_TRUE(job->Done());
+    EXPECT_TRUE(job->Result().rgba == picture::DecodeWhole(file, nullptr, 1).rgba);
+    EXPECT_FALSE(job->Claim()) << "a worker that finds it later leaves it";
+    // Queued behind many others, it is still waited for without the queue
+    std::vector<std::shared_ptr<picture::DecodeJob>> queue;
+    for (int i = 0; i < 40; ++i) {
+        queue.push_back(std::make_shared<picture::DecodeJob>((Pictures / "rgba16.png").string(), std::vector<std::uint8_t>{}, 0));
+        picture::DecodeLater(queue.back());
+    }
+    auto last = std::make_shared<picture::DecodeJob>(file, std::vector<std::uint8_t>{}, 2);
+    picture::DecodeLater(last);
+    last->Wait();
+    EXPECT_TRUE(last->Result().rgba == picture::DecodeWhole(file, nullptr, 2).rgba);
+    for (auto& job : queue) job->Wait();
+}
+
 TEST(SpriteLevels, PaintedPicturesArePaintedOnFirstUseAndAgainOnceFreed) {
     int painted = 0;
     auto sprite = Sprite::FromPainter(4, 2, "painted", [&painted] {

@@ -50,4 +50,18 @@ void Renderer::PopClip() {
     ApplyClip();
 }
 
+float Mesh::PixelsPerTexel(float unitScale, int pictureWidth, int pictureHeight) const {
+    if (vertices.empty()) return 0;
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
+    for (const Vertex& v : vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+        minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+    }
+    float texelsX = (maxU - minU) * static_cast<float>(pictureWidth), texelsY = (maxV - minV) * static_cast<float>(pictureHeight);
+    if (!(texelsX > 0 && texelsY > 0)) return 0;
+    return std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY) * unitScale;
+}
+
 }  // namespace engine

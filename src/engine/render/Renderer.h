@@ -40,6 +40,9 @@ struct Mesh {
     void AddQuad(const Vector2 (&corners)[4], Rect uv, Color color);
     void AddQuad(const Vector2 (&corners)[4], Rect uv, const Color (&colors)[4]);
     bool Empty() const { return indices.empty(); }
+    // Screen pixels per texel of a picture of that size drawn by the mesh at that many pixels per
+    // unit: the larger of the two directions; 0 when the mesh covers no texels.
+    float PixelsPerTexel(float unitScale, int pictureWidth, int pictureHeight) const;
 };
 
 class Renderer {

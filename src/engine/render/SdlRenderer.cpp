@@ -108,16 +108,9 @@ void SdlRenderer::DecodeTogether(const DisplayList& list, const std::vector<Pixe
         const Sprite* sprite = item.mesh.texture.sprite;
         if (!sprite || !sprite->IsPng() || sprite->DecodingAhead()) continue;
         if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return item.bounds.Overlaps(r); })) continue;
-        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
-        for (const Vertex& v : item.mesh.vertices) {
-            minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-            minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
-            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
-        }
-        float texelsX = (maxU - minU) * sprite->Width(), texelsY = (maxV - minV) * sprite->Height();
-        if (!(texelsX > 0 && texelsY > 0)) continue;
-        int level = picture::LevelFor(std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY) * item.unitScale);
+        float pixelsPerTexel = item.mesh.PixelsPerTexel(item.unitScale, sprite->Width(), sprite->Height());
+        if (!(pixelsPerTexel > 0)) continue;
+        int level = picture::LevelFor(pixelsPerTexel);
         auto cached = _spriteTextures.find(sprite->Id());
         bool held = cached != _spriteTextures.end() && cached->second.texture && cached->second.version == sprite->Version();
         if ((held && (cached->second.level <= level || _sharpenInBackground)) || sprite->ReadyAtLevel(level)) continue;
@@ -274,18 +267,9 @@ std::size_t SdlRenderer::TextureBytes() const {
 namespace {
 // How many times a picture from a file can be halved and still give every pixel the mesh covers
 // at least one texel of its own.
-int LevelFor(const Sprite& sprite, const Mesh& mesh, const std::vector<SDL_Vertex>& pixels) {
+int LevelFor(const Sprite& sprite, const Mesh& mesh, float unitScale) {
     if (!sprite.CanDecodeAgain()) return 0;
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        minX = std::min(minX, pixels[i].position.x), maxX = std::max(maxX, pixels[i].position.x);
-        minY = std::min(minY, pixels[i].position.y), maxY = std::max(maxY, pixels[i].position.y);
-        minU = std::min(minU, mesh.vertices[i].uv.x), maxU = std::max(maxU, mesh.vertices[i].uv.x);
-        minV = std::min(minV, mesh.vertices[i].uv.y), maxV = std::max(maxV, mesh.vertices[i].uv.y);
-    }
-    float texelsX = (maxU - minU) * sprite.Width(), texelsY = (maxV - minV) * sprite.Height();
-    if (!(texelsX > 0 && texelsY > 0)) return 0;
-    return picture::LevelFor(std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY));
+    return picture::LevelFor(mesh.PixelsPerTexel(unitScale, sprite.Width(), sprite.Height()));
 }
 }  // namespace
 
@@ -308,7 +292,7 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
     }
     SDL_Texture* texture = nullptr;
     if (!mesh.texture.IsNone()) {
-        texture = TextureFor(mesh.texture, mesh.texture.sprite ? LevelFor(*mesh.texture.sprite, mesh, _scratch) : 0);
+        texture = TextureFor(mesh.texture, mesh.texture.sprite ? LevelFor(*mesh.texture.sprite, mesh, scale) : 0);
         if (!texture) return;
     }
     const std::vector<int>* indices = &mesh.indices;

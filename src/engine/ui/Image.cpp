@@ -75,17 +75,8 @@ std::size_t Image::DecodeAhead(float magnification, std::size_t maxBytes) const 
     if (!sprite || !sprite->IsPng() || !canvas || UseAlphaClip() || sprite->DecodingAhead()) return 0;
     Mesh mesh = BuildMesh();
     if (mesh.vertices.empty()) return 0;
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
-    for (const Vertex& v : mesh.vertices) {
-        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
-        minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
-    }
-    float texelsX = (maxU - minU) * static_cast<float>(sprite->Width()), texelsY = (maxV - minV) * static_cast<float>(sprite->Height());
-    if (!(texelsX > 0 && texelsY > 0)) return 0;
     float pixelsPerUnit = canvas->ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
-    float pixelsPerTexel = std::max((maxX - minX) / texelsX, (maxY - minY) / texelsY) * pixelsPerUnit * magnification;
+    float pixelsPerTexel = mesh.PixelsPerTexel(pixelsPerUnit, sprite->Width(), sprite->Height()) * magnification;
     if (!(pixelsPerTexel > 0)) return 0;
     int level = picture::LevelFor(pixelsPerTexel);
     std::size_t bytes = static_cast<std::size_t>(picture::HalvedSide(sprite->Width(), level)) * picture::HalvedSide(sprite->Height(), level) * 4;

@@ -193,6 +193,7 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureSource& source, int level) {
     const Sprite& sprite = *source.sprite;
     CachedTexture& cached = _spriteTextures[sprite.Id()];
     cached.lastShown = _draws;
+    cached.sprite = &sprite;
     bool fromFile = sprite.CanDecodeAgain();
     if (!fromFile) level = 0;
     bool current = cached.texture && cached.version == sprite.Version();
@@ -375,6 +376,17 @@ void SdlRenderer::ReleaseUnused() {
         if (it == _spriteTextures.end()) continue;
         SDL_DestroyTexture(it->second.texture);
         _spriteTextures.erase(it);
+    }
+    for (auto it = _spriteTextures.begin(); it != _spriteTextures.end();) {
+        CachedTexture& c = it->second;
+        bool large = static_cast<std::size_t>(c.width) * c.height * 4 >= UnshownBytes;
+        if (c.texture && c.fromFile && large && _draws - c.lastShown > UnshownDraws && !_sharpening.count(it->first)) {
+            SDL_DestroyTexture(c.texture);
+            c.sprite->NoteUploaded(-1);
+            it = _spriteTextures.erase(it);
+        } else {
+            ++it;
+        }
     }
     for (auto it = _sharpening.begin(); it != _sharpening.end();) {
         const Sprite& sprite = *it->second.sprite;

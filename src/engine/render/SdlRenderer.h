@@ -36,7 +36,9 @@ public:
     // Redraws the recorded frame inside each rectangle only, over the background colour.
     void Replay(const DisplayList& list, const std::vector<PixelRect>& rects, Color background);
 
-    // Frees textures of sprites and render textures that no longer exist, and marks the pictures
+    // Frees textures of sprites and render textures that no longer exist, and textures of two
+    // megabytes or more of pictures that can be decoded or painted again once no frame has shown
+    // them for UnshownDraws recorded frames (a map left after a zoom); marks the pictures
     // whose sharper copies, decoded on a worker, have come (to be drawn again); call before a
     // frame is recorded.
     void ReleaseUnused();
@@ -49,6 +51,8 @@ public:
     // Pictures from files are uploaded at the resolution they are shown at: halved up to this many
     // times, and uploaded finer when a later frame shows them larger.
     static constexpr int MaxLevel = picture::MaxLevel;
+    static constexpr long long UnshownDraws = 300;
+    static constexpr std::size_t UnshownBytes = std::size_t{2} << 20;
     std::size_t TextureBytes() const;
     SDL_Renderer* Native() const { return _renderer; }
     int DrawCalls() const { return _drawCalls; }
@@ -65,6 +69,7 @@ private:
         int level = 0;              // a picture from a file: its size halved this many times
         bool fromFile = false;
         long long lastShown = 0;    // the draw that last showed it
+        const Sprite* sprite = nullptr;
     };
     // Has the workers decode side by side the pictures a replay is about to decode one by one.
     void DecodeTogether(const DisplayList& list, const std::vector<PixelRect>& rects);

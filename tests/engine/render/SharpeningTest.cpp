@@ -1,6 +1,7 @@
 // A picture from a file is uploaded at the size it is shown at. Shown larger later, in a window it
 // keeps being drawn from the coarse texture while a worker decodes the sharper one, and the frame
-// after that one comes is drawn again by itself, though nothing in the scene changed.
+// after that one comes is drawn again by itself, though nothing in the scene changed. A large
+// texture no frame has shown for a while is freed, and made again when the picture shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/render/Display.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -109,6 +111,39 @@ TEST_F(Sharpening, HeadlessFramesWaitForTheSharpCopy) {
     Step();
     display->DrawFrame();
     EXPECT_FALSE(sprite->DecodingAhead());
+    EXPECT_GT(Contrast(*display), 200);
+}
+
+TEST_F(Sharpening, ALargeTextureNoFrameShowsIsFreedAndMadeAgainWhenShownAgain) {
+    // Two megabytes of texture (1024 × 512) and a small one (the 256 × 256 board shown small)
+    std::vector<std::uint8_t> rgba(1024 * 512 * 4, 255);
+    for (std::size_t i = 0; i < rgba.size(); i += 8) rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+    ASSERT_TRUE(WritePng(folder / "large.png", 1024, 512, rgba.data()));
+    auto display = Make(false);
+    auto& renderer = static_cast<SdlRenderer&>(display->GetRenderer());
+    ui::Image* small = Board(Sprite::FromFile((folder / "board.png").string()));
+    Object* large = Object::CreateRect("Large", small->GetObject().Parent());
+    large->Transform().SetSizeDelta({1024, 512});
+    large->AddComponent<ui::Image>()->SetSprite(Sprite::FromFile((folder / "large.png").string()));
+    Step();
+    display->DrawFrame();
+    std::size_t both = renderer.TextureBytes();
+    ASSERT_GE(both, SdlRenderer::UnshownBytes);
+
+    // Hidden while something else moves: after a while its texture goes, the small one stays
+    large->SetActive(false);
+    for (int i = 0; i <= SdlRenderer::UnshownDraws + 1; ++i) {
+        small->GetObject().Transform().SetAnchoredPosition({static_cast<float>(i % 50), 0});
+        Step();
+        display->DrawFrame();
+    }
+    EXPECT_EQ(renderer.TextureBytes(), both - 1024 * 512 * 4);
+
+    // Shown again, it is decoded and drawn as before
+    large->SetActive(true);
+    Step();
+    display->DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), both);
     EXPECT_GT(Contrast(*display), 200);
 }
 

@@ -237,6 +237,8 @@ namespace {
 class Workers {
 public:
     Workers() {
+        // The image library sets itself up on first use; here, once, before any worker uses it.
+        IMG_Init(IMG_INIT_PNG);
         unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         unsigned count = cores >= 4 ? 2 : 1;
         try {

@@ -245,13 +245,15 @@ Sprite::View Sprite::PixelsAtLevel(int level) const {
     if (_job && _job->level <= level) TakeDecodeAhead(true);
     TakeDecodeAhead(false);
     if (!_halved.Empty() && _halved.level <= level) {
-        if (_halved.level < level)
-            _halved = picture::Downscaled(_halved.rgba, _halved.width, _halved.height, level - _halved.level), _halved.level = level;
+        if (_halved.level < level) {
+            int finer = _halved.level;
+            _halved = picture::Downscaled(_halved.rgba, _halved.width, _halved.height, level - finer);
+            _halved.level = level;
+        }
         return {_halved.rgba.data(), _halved.width, _halved.height};
     }
-    if (_decoded && !_pixels.empty()) {
-        _halved = picture::Downscaled(_pixels, _width, _height, level);
-    } else if (_painter) {
+    if (_painter || (_decoded && !_pixels.empty())) {
+        // Painted, or decoded whole already: halved from the whole picture.
         const auto& whole = Pixels();
         if (whole.empty()) return {};
         _halved = picture::Downscaled(whole, _width, _height, level);

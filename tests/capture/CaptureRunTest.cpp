@@ -9,23 +9,20 @@
 #include <set>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Sprite.h"
+#include "engine/interaction/ProgramRun.h"
 #include "platform/VideoRecorder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
+using Outcome = programtest::Result;
 
 class CaptureRun : public ::testing::Test {
 protected:
@@ -38,17 +35,8 @@ protected:
     ~CaptureRun() override { fs::remove_all(folder); }
 
     Outcome Capture(const std::string& arguments, const fs::path& edition = fs::path(GEOQUIZ_SOURCE_DIR) / "editions" / "usa") {
-        std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
-                              std::string(GEOQUIZ_BINARY) + "' --headless --edition '" + edition.string() + "' --out '" +
-                              (folder / "out").string() + "' " + arguments + " 2>&1";
-        Outcome run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-        int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return programtest::RunProgram("--headless --edition '" + edition.string() + "' --out '" + (folder / "out").string() + "' " + arguments,
+                                       {}, folder.string());
     }
 
     static std::set<std::string> FilesIn(const fs::path& directory) {

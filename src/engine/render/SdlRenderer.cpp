@@ -108,12 +108,15 @@ void SdlRenderer::DecodeTogether(const DisplayList& list, const std::vector<Pixe
         const Sprite* sprite = item.mesh.texture.sprite;
         if (!sprite || !sprite->IsPng() || sprite->DecodingAhead()) continue;
         if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return item.bounds.Overlaps(r); })) continue;
+        // A picture already held is sharpened in the background in a window: nothing to do here,
+        // which is every picture of nearly every frame.
+        auto cached = _spriteTextures.find(sprite->Id());
+        bool held = cached != _spriteTextures.end() && cached->second.texture && cached->second.version == sprite->Version();
+        if (held && _sharpenInBackground) continue;
         float pixelsPerTexel = item.mesh.PixelsPerTexel(item.unitScale, sprite->Width(), sprite->Height());
         if (!(pixelsPerTexel > 0)) continue;
         int level = picture::LevelFor(pixelsPerTexel);
-        auto cached = _spriteTextures.find(sprite->Id());
-        bool held = cached != _spriteTextures.end() && cached->second.texture && cached->second.version == sprite->Version();
-        if ((held && (cached->second.level <= level || _sharpenInBackground)) || sprite->ReadyAtLevel(level)) continue;
+        if ((held && cached->second.level <= level) || sprite->ReadyAtLevel(level)) continue;
         wanted.emplace_back(sprite, level);
     }
     if (wanted.size() < 2) return;

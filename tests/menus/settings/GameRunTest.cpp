@@ -1,27 +1,22 @@
 // The whole game, headless, as a player starts it: the device's locale, a restart on the same data
 // folder, and what the engine log says, which scenario scripts cannot see from inside.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/interaction/ProgramRun.h"
 #include "menus/SelectLanguageMenu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameOutcome {
-    int exitCode = -1;
-    std::string output;
-};
+using GameOutcome = programtest::Result;
 
 class GameRun : public ::testing::Test {
 protected:
@@ -38,18 +33,10 @@ protected:
         fs::path file = data / "script.txt";
         // A player who answered the consent question before, so the start leads to the start menu.
         std::ofstream(file) << "set-pref showPersonalAds int 1\n" << script;
-        std::string command = "cd '" + data.string() + "' && env -u LC_ALL -u LC_MESSAGES LANG=" + lang +
-                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GEOQUIZ_BINARY
-                              "' --headless --data-dir '" + (data / "store").string() + "' --edition '" GEOQUIZ_SOURCE_DIR "/" +
-                              edition + "' --script '" + file.string() + "' 2>&1";
-        GameOutcome run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-        int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        // A second env unsets the locale variables the first one passes on, so LANG decides.
+        return programtest::RunProgram("--headless --data-dir '" + (data / "store").string() + "' --edition '" GEOQUIZ_SOURCE_DIR "/" +
+                                           edition + "' --script '" + file.string() + "'",
+                                       "env -u LC_ALL -u LC_MESSAGES LANG=" + lang, data.string());
     }
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
